@@ -1,0 +1,62 @@
+// HXV: the allocation pass (sizes, offsets, method numbers, unique names) and the traversal of
+// the syntax tree into C expressions and statements.
+#pragma once
+
+#include "HXM.h"
+#include "HXT.h"
+
+namespace HXV {
+
+using HXM::INTEGER;
+using HXM::LONGINT;
+using HXT::Const;
+using HXT::Node;
+using HXT::Object;
+using HXT::Struct;
+
+// The innermost LOOP being written: C loops and switches opened inside it, its exit label.
+struct ExitInfo {
+  INTEGER level, label;
+};
+
+extern INTEGER stamp;
+extern LONGINT recno;
+extern INTEGER nofExitLabels;
+extern bool assert, inxchk, mainprog, ansi;
+extern ExitInfo exit;
+
+// --- allocation pass -----------------------------------------------------------------------------
+
+void Init();
+void AdrAndSize(Object topScope);
+void TypSize(Struct typ);
+LONGINT NaturalAlignment(LONGINT size, LONGINT max);
+void Stamp(HXS::Name &s);
+
+// --- expressions ---------------------------------------------------------------------------------
+
+INTEGER Precedence(INTEGER class_, INTEGER subclass, INTEGER form, INTEGER comp);
+void expr(Node n, INTEGER prec);
+void design(Node n, INTEGER prec); // prec 11: called through a procedure variable
+void Index(Node n, Node d, INTEGER prec, INTEGER dim);
+void Len(Node n, LONGINT dim);
+bool SideEffects(Node n);
+Object SuperProc(Node n);
+
+// --- conversions, actual parameters and type tags ---------------------------------------------
+
+void Convert(Node n, INTEGER form, INTEGER prec);
+void Entier(Node n, INTEGER prec);
+void ActualPar(Node n, Object fp);
+void TypeOf(Node n);
+
+// --- statements and the module -----------------------------------------------------------------
+
+void Module(Node prog);
+void stat(Node n, Object outerProc);
+void IfStat(Node n, bool withtrap, Object outerProc);
+void CaseStat(Node n, Object outerProc);
+bool ImplicitReturn(Node n);
+void NewArr(Node d, Node x);
+
+} // namespace HXV

@@ -1,0 +1,760 @@
+/* SYSTEM: registry, halts, arithmetic helpers, heap and mark-and-sweep collector. */
+
+#include "SYSTEM.h"
+
+#include <stdarg.h>
+#include <stddef.h>
+#include <stdlib.h>
+
+enum {
+  TrapAssert = -1,
+  TrapIndex = -2,
+  TrapNoReturn = -3,
+  TrapCase = -4,
+  TrapTypeGuard = -5,
+  TrapExactType = -6,
+  TrapWith = -7,
+  TrapRange = -8,
+  TrapInterrupted = -9,
+  TrapOutOfMemory = -10, /* the system refused memory, or a size beyond the address range */
+  TrapDescriptorSize = -15,
+  TrapArrayLength = -20,
+  HaltNone = -128
+};
+
+/* Heap addresses, compared as unsigned numbers. */
+typedef unsigned long address;
+
+/* A heap word; may alias the program's own view of the same memory. */
+typedef unsigned long word __attribute__((__may_alias__));
+#define WORD(a) (*(word *)(a))
+
+enum {
+  ChunkHeader = 12, /* next, end, unused */
+  FirstChunk = 128000,
+  MinChunk = 160000,
+  ClassSize = 16,
+  NofClasses = 8,
+  BigSize = 144,
+  ListSentinel = 9, /* freeList[9] is never 0 and ends the upward search */
+  NofCandidates = 10000,
+  ScanLevels = 32
+};
+
+/* largest block the heap can hold in a chunk */
+#define MaxBlock ((unsigned long long)0x7FFFFFF0 - ChunkHeader)
+
+#define CHUNK_NEXT(c) WORD(c)
+#define CHUNK_END(c) WORD((c) + 4)
+#define FREE_SIZE(b) WORD((b) + 4)
+#define FREE_NEXT(b) WORD((b) + 12)
+
+typedef struct SYSTEM_FinDesc *SYSTEM_FinNode;
+typedef struct SYSTEM_FinDesc {
+  SYSTEM_FinNode next;
+  LONGINT obj;
+  BOOLEAN marked;
+  SYSTEM_Finalizer finalize;
+} SYSTEM_FinDesc;
+
+struct SYSTEM__1 {
+  CHAR ch;
+  SYSTEM_PTR p;
+};
+
+LONGINT SYSTEM_argc;
+LONGINT SYSTEM_argv;
+void (*SYSTEM_Halt)(LONGINT code);
+LONGINT SYSTEM_halt;
+LONGINT SYSTEM_assert;
+SYSTEM_PTR SYSTEM_modules;
+LONGINT SYSTEM_heapsize;
+LONGINT SYSTEM_allocated;
+LONGINT SYSTEM_lock;
+SHORTINT SYSTEM_gclock;
+BOOLEAN SYSTEM_interrupted;
+
+static address SYSTEM_mainfrm;
+static address SYSTEM_heap, SYSTEM_heapend;
+static address SYSTEM_freeList[10];
+static address SYSTEM_bigBlocks;
+static BOOLEAN SYSTEM_firstTry;
+static SYSTEM_FinNode SYSTEM_fin;
+
+static LONGINT *SYSTEM_ModuleDesc__typ;
+static LONGINT *SYSTEM_CmdDesc__typ;
+static LONGINT *SYSTEM_FinDesc__typ;
+static LONGINT *SYSTEM__1__typ;
+
+/* halts and start */
+
+void SYSTEM_HALT(int n) {
+  SYSTEM_halt = n;
+  if (SYSTEM_Halt != NIL) {
+    SYSTEM_Halt(n);
+  }
+  exit(n);
+}
+
+static void Unlock(void) {
+  SYSTEM_lock--;
+  if (SYSTEM_interrupted && SYSTEM_lock == 0) {
+    SYSTEM_HALT(TrapInterrupted);
+  }
+}
+
+static void InitHeap(void);
+
+void SYSTEM_INIT(int argc, long argvadr) {
+  SYSTEM_argc = argc;
+  SYSTEM_argv = *(LONGINT *)argvadr;
+  SYSTEM_mainfrm = (address)argvadr;
+  InitHeap();
+  SYSTEM_halt = HaltNone;
+  SYSTEM__init();
+}
+
+void SYSTEM_FINI(void) { SYSTEM_FINALL(); }
+
+/* registry */
+
+/* copies the string src into dst of len characters, always terminated */
+static void CopyName(CHAR *dst, int len, CHAR *src) {
+  int i = 0;
+  while (i < len - 1 && src[i] != 0) {
+    dst[i] = src[i];
+    i++;
+  }
+  dst[i] = 0;
+}
+
+SYSTEM_PTR SYSTEM_REGMOD(CHAR *name, SYSTEM_EnumProc enumPtrs) {
+  SYSTEM_Module m;
+  if (__STRCMP(name, "SYSTEM") == 0) {
+    m = SYSTEM_NEWBLK(sizeof(SYSTEM_ModuleDesc));
+    m->cmds = NIL;
+  } else {
+    m = SYSTEM_NEWREC((LONGINT)SYSTEM_ModuleDesc__typ);
+  }
+  CopyName(m->name, sizeof(m->name), name);
+  m->refcnt = 0;
+  m->enumPtrs = enumPtrs;
+  m->next = SYSTEM_modules;
+  SYSTEM_modules = m;
+  return m;
+}
+
+void SYSTEM_REGCMD(SYSTEM_Module m, CHAR *name, SYSTEM_Command cmd) {
+  SYSTEM_Cmd c = SYSTEM_NEWREC((LONGINT)SYSTEM_CmdDesc__typ);
+  CopyName(c->name, sizeof(c->name), name);
+  c->cmd = cmd;
+  c->next = m->cmds;
+  m->cmds = c;
+}
+
+void SYSTEM_REGTYP(SYSTEM_Module m, LONGINT typ) {
+  WORD(typ) = m->types;
+  m->types = typ;
+}
+
+void SYSTEM_INCREF(SYSTEM_Module m) { m->refcnt++; }
+
+/* the slot of method k lies 28 + k words below the tag; the end marker is 1 */
+void SYSTEM_INHERIT(long *t, long *t0) {
+  long k;
+  for (k = 0; t0[-28 - k] != 1; k++) {
+    t[-28 - k] = t0[-28 - k];
+  }
+}
+
+void SYSTEM_ENUMP(long *adr, long n, void (*P)(SYSTEM_PTR)) {
+  long i;
+  for (i = 0; i < n; i++) {
+    P((SYSTEM_PTR)adr[i]);
+  }
+}
+
+void SYSTEM_ENUMR(char *adr, long *typ, long size, long n, void (*P)(SYSTEM_PTR)) {
+  long i, *off;
+  for (i = 0; i < n; i++, adr += size) {
+    for (off = typ + 1; *off >= 0; off++) {
+      P((SYSTEM_PTR)WORD(adr + *off));
+    }
+  }
+}
+
+/* checks and arithmetic */
+
+long SYSTEM_XCHK(long i, long ub) {
+  if ((unsigned long)i >= (unsigned long)ub) {
+    SYSTEM_HALT(TrapIndex);
+  }
+  return i;
+}
+
+long SYSTEM_RCHK(long i, long ub) {
+  if ((unsigned long)i >= (unsigned long)ub) {
+    SYSTEM_HALT(TrapRange);
+  }
+  return i;
+}
+
+long SYSTEM_ASH(long i, long n) {
+  if (n >= 0) {
+    return (long)((unsigned long)i << n);
+  }
+  return i >> -n;
+}
+
+long SYSTEM_ABS(long i) { return i >= 0 ? i : (long)(0UL - (unsigned long)i); }
+
+double SYSTEM_ABSD(double i) { return i >= 0 ? i : -i; }
+
+long SYSTEM_DIV(unsigned long x, unsigned long y) {
+  if ((long)x >= 0) {
+    return (long)(x / y);
+  }
+  return (long)(0UL - (y - x - 1) / y);
+}
+
+long SYSTEM_MOD(unsigned long x, unsigned long y) {
+  unsigned long r;
+  if ((long)x >= 0) {
+    return (long)(x % y);
+  }
+  r = (0UL - x) % y;
+  return r == 0 ? 0 : (long)(y - r);
+}
+
+long SYSTEM_ENTIER(double x) {
+  long y = (long)x;
+  if (x >= 0 || y <= x) {
+    return y;
+  }
+  return y - 1;
+}
+
+/* heap */
+
+/* formats the block at b as a free block of size bytes and puts it on its list */
+static void AddFree(address b, unsigned long size) {
+  address *list = size <= NofClasses * ClassSize ? &SYSTEM_freeList[size / ClassSize]
+                                                 : &SYSTEM_bigBlocks;
+  WORD(b) = b + 4;
+  FREE_SIZE(b) = size;
+  WORD(b + 8) = (word)-4;
+  FREE_NEXT(b) = *list;
+  *list = b;
+}
+
+static address NewChunk(unsigned long size) {
+  address c = (address)malloc(size + ChunkHeader);
+  if (c == 0) {
+    return 0;
+  }
+  CHUNK_END(c) = c + size + ChunkHeader;
+  AddFree(c + ChunkHeader, size);
+  SYSTEM_heapsize += size;
+  return c;
+}
+
+static void InitHeap(void) {
+  SYSTEM_heap = NewChunk(FirstChunk);
+  if (SYSTEM_heap == 0) {
+    SYSTEM_HALT(TrapOutOfMemory);
+  }
+  CHUNK_NEXT(SYSTEM_heap) = 0;
+  SYSTEM_heapend = CHUNK_END(SYSTEM_heap);
+  SYSTEM_allocated = 0;
+  SYSTEM_firstTry = 1;
+  SYSTEM_freeList[ListSentinel] = 1;
+  SYSTEM_gclock = 0;
+}
+
+/* adds a chunk of at least n bytes, linked in address order; FALSE when refused */
+static BOOLEAN ExtendHeap(unsigned long long n) {
+  address c, prev;
+  if (n < MinChunk) {
+    n = MinChunk;
+  }
+  if (n > MaxBlock) {
+    return 0;
+  }
+  c = NewChunk((unsigned long)n);
+  if (c == 0) {
+    return 0;
+  }
+  if (c < SYSTEM_heap) {
+    CHUNK_NEXT(c) = SYSTEM_heap;
+    SYSTEM_heap = c;
+  } else {
+    prev = SYSTEM_heap;
+    while (CHUNK_NEXT(prev) != 0 && CHUNK_NEXT(prev) < c) {
+      prev = CHUNK_NEXT(prev);
+    }
+    CHUNK_NEXT(c) = CHUNK_NEXT(prev);
+    CHUNK_NEXT(prev) = c;
+  }
+  if (CHUNK_NEXT(c) == 0) {
+    SYSTEM_heapend = CHUNK_END(c);
+  }
+  return 1;
+}
+
+/* size of the extension that leaves the used bytes about three quarters of the heap */
+static unsigned long long GrowthFor(unsigned long need) {
+  unsigned long long want = ((unsigned long long)SYSTEM_allocated + need) / 48 * 64;
+  return want > (unsigned long long)SYSTEM_heapsize ? want - SYSTEM_heapsize : 0;
+}
+
+/* a block of s <= 128 bytes from the class lists, split from a larger class if need be */
+static address TakeSmall(unsigned long s) {
+  unsigned long c = s / ClassSize, i = c, rest;
+  address b;
+  while (SYSTEM_freeList[i] == 0) {
+    i++;
+  }
+  if (i > NofClasses) {
+    return 0;
+  }
+  b = SYSTEM_freeList[i];
+  SYSTEM_freeList[i] = FREE_NEXT(b);
+  if (i > c) {
+    rest = (i - c) * ClassSize;
+    AddFree(b, rest);
+    b += rest;
+  }
+  return b;
+}
+
+/* a block of s bytes cut from the upper end of the first big block that fits */
+static address TakeBig(unsigned long s) {
+  address prev = 0, b = SYSTEM_bigBlocks;
+  unsigned long rest;
+  while (b != 0 && FREE_SIZE(b) < s) {
+    prev = b;
+    b = FREE_NEXT(b);
+  }
+  if (b == 0) {
+    return 0;
+  }
+  rest = FREE_SIZE(b) - s;
+  if (rest >= BigSize) {
+    FREE_SIZE(b) = rest;
+  } else {
+    if (prev == 0) {
+      SYSTEM_bigBlocks = FREE_NEXT(b);
+    } else {
+      FREE_NEXT(prev) = FREE_NEXT(b);
+    }
+    if (rest > 0) {
+      AddFree(b, rest);
+    }
+  }
+  return b + rest;
+}
+
+/* collects, grows the heap and retries once; the last resort extends by the block itself */
+static SYSTEM_PTR Retry(LONGINT tag, unsigned long s) {
+  unsigned long need = s + ClassSize;
+  SYSTEM_PTR p;
+  SYSTEM_GC(1);
+  if (4 * ((long long)SYSTEM_heapsize - SYSTEM_allocated - need) < SYSTEM_heapsize) {
+    ExtendHeap(GrowthFor(need));
+  }
+  SYSTEM_firstTry = 0;
+  p = SYSTEM_NEWREC(tag);
+  if (p == NIL) {
+    unsigned long long n = GrowthFor(need);
+    if (!ExtendHeap(n > s ? n : s)) {
+      SYSTEM_HALT(TrapOutOfMemory);
+    }
+    p = SYSTEM_NEWREC(tag);
+  }
+  SYSTEM_firstTry = 1;
+  return p;
+}
+
+SYSTEM_PTR SYSTEM_NEWREC(LONGINT tag) {
+  unsigned long s = WORD(tag);
+  address b = 0;
+  SYSTEM_PTR p;
+  SYSTEM_lock++;
+  if (s <= NofClasses * ClassSize) {
+    b = TakeSmall(s);
+  }
+  if (b == 0) {
+    b = TakeBig(s);
+  }
+  if (b != 0) {
+    memset((void *)(b + 4), 0, s - 4);
+    WORD(b) = tag;
+    SYSTEM_allocated += s;
+    p = (SYSTEM_PTR)(b + 4);
+  } else if (SYSTEM_firstTry) {
+    p = Retry(tag, s);
+  } else {
+    p = NIL;
+  }
+  Unlock();
+  return p;
+}
+
+/* block size for size bytes of room plus tag word and self-descriptor; halts when too large */
+static unsigned long BlockSize(unsigned long long size) {
+  unsigned long long s = (size + 31) & ~(unsigned long long)15;
+  if (s > MaxBlock) {
+    SYSTEM_HALT(TrapOutOfMemory);
+  }
+  return (unsigned long)s;
+}
+
+static SYSTEM_PTR NewBlock(unsigned long long size) {
+  LONGINT desc = (LONGINT)BlockSize(size);
+  unsigned long s = desc;
+  address b;
+  SYSTEM_lock++;
+  b = (address)SYSTEM_NEWREC((LONGINT)&desc) - 4;
+  WORD(b + s - 12) = 0;
+  WORD(b + s - 8) = s;
+  WORD(b + s - 4) = (word)-4;
+  WORD(b) = b + s - 8;
+  Unlock();
+  return (SYSTEM_PTR)(b + 4);
+}
+
+SYSTEM_PTR SYSTEM_NEWBLK(LONGINT size) {
+  if (size < 0) {
+    SYSTEM_HALT(TrapArrayLength);
+  }
+  return NewBlock((unsigned long long)size);
+}
+
+/* moves the size word of x's self-descriptor down k words; returns the first offset slot */
+static address WidenDescriptor(SYSTEM_PTR x, unsigned long k) {
+  address b = (address)x - 4;
+  unsigned long s = WORD(WORD(b));
+  address d = b + s - 8 - 4 * k;
+  WORD(d) = s;
+  WORD(b) = d;
+  WORD(b + s - 4) = (word)(-(long)(k + 1) * 4);
+  return d + 4;
+}
+
+static unsigned long NofOffsets(long *typ) {
+  unsigned long n = 0;
+  while (typ[1 + n] >= 0) {
+    n++;
+  }
+  return n;
+}
+
+SYSTEM_PTR SYSTEM_NEWARR(long *typ, long elemsz, int elemalgn, int nofdim, int nofdyn, ...) {
+  va_list lengths;
+  long long nofelems = 1;
+  unsigned long long size, k = 0;
+  long dataoff = nofdyn * 4L, e, *off;
+  int i;
+  address slot;
+  SYSTEM_PTR x;
+  va_start(lengths, nofdyn);
+  for (i = 0; i < nofdim; i++) {
+    nofelems *= va_arg(lengths, long);
+    if (nofelems <= 0 || nofelems > 0x7FFFFFFF) {
+      SYSTEM_HALT(TrapArrayLength);
+    }
+  }
+  va_end(lengths);
+  if (elemalgn > 4 && dataoff % elemalgn != 0) {
+    dataoff += elemalgn - dataoff % elemalgn;
+  }
+  size = dataoff + (unsigned long long)elemsz * nofelems;
+  if (typ == POINTER__typ) {
+    k = nofelems;
+  } else if (typ != NIL) {
+    k = NofOffsets(typ) * nofelems;
+  }
+  SYSTEM_lock++;
+  x = NewBlock(size + 4 * k);
+  if (k > 0) {
+    slot = WidenDescriptor(x, (unsigned long)k);
+    for (e = 0; e < nofelems; e++) {
+      if (typ == POINTER__typ) {
+        WORD(slot) = dataoff + 4 * e;
+        slot += 4;
+      } else {
+        for (off = typ + 1; *off >= 0; off++) {
+          WORD(slot) = dataoff + e * elemsz + *off;
+          slot += 4;
+        }
+      }
+    }
+  }
+  va_start(lengths, nofdyn);
+  for (i = 0; i < nofdyn; i++) {
+    ((LONGINT *)x)[i] = va_arg(lengths, long);
+  }
+  va_end(lengths);
+  Unlock();
+  return x;
+}
+
+/* collector */
+
+/* marks everything reachable from the object q, reversing pointers instead of a stack */
+static void Mark(address q) {
+  address p, parent, t, n, child;
+  long off;
+  if (q == 0 || (WORD(q - 4) & 1) != 0) {
+    return;
+  }
+  WORD(q - 4) |= 1;
+  p = q;
+  parent = 0;
+  t = WORD(q - 4) - 1 + 4;
+  for (;;) {
+    off = (long)WORD(t);
+    if (off >= 0) {
+      n = WORD(p + off);
+      if (n != 0 && (WORD(n - 4) & 1) == 0) {
+        WORD(n - 4) |= 1;
+        WORD(p - 4) = t + 1;
+        WORD(p + off) = parent;
+        parent = p;
+        p = n;
+        t = WORD(n - 4) - 1;
+      }
+    } else {
+      WORD(p - 4) = t + off + 1;
+      if (parent == 0) {
+        return;
+      }
+      child = p;
+      p = parent;
+      t = WORD(p - 4) - 1;
+      off = (long)WORD(t);
+      parent = WORD(p + off);
+      WORD(p + off) = child;
+    }
+    t += 4;
+  }
+}
+
+static void SYSTEM_MarkP(SYSTEM_PTR p) { Mark((address)p); }
+
+static void Sift(long l, long r, address *a) {
+  long i = l, j = 2 * l + 1;
+  address x = a[l];
+  while (j <= r) {
+    if (j < r && a[j] < a[j + 1]) {
+      j++;
+    }
+    if (x >= a[j]) {
+      break;
+    }
+    a[i] = a[j];
+    i = j;
+    j = 2 * i + 1;
+  }
+  a[i] = x;
+}
+
+static void HeapSort(long n, address *a) {
+  long l, r;
+  address x;
+  for (l = n / 2 - 1; l >= 0; l--) {
+    Sift(l, n - 1, a);
+  }
+  for (r = n - 1; r > 0; r--) {
+    x = a[0];
+    a[0] = a[r];
+    a[r] = x;
+    Sift(0, r - 1, a);
+  }
+}
+
+/* marks every block that one of the n sorted candidates points into, from its object on */
+static void MarkCandidates(long n, address *cand) {
+  address chunk, adr, end, lim = cand[n - 1], tag;
+  unsigned long size;
+  long i = 0;
+  for (chunk = SYSTEM_heap; chunk != 0 && chunk < lim; chunk = CHUNK_NEXT(chunk)) {
+    end = CHUNK_END(chunk) < lim ? CHUNK_END(chunk) : lim;
+    for (adr = chunk + ChunkHeader; adr < end; adr += size) {
+      tag = WORD(adr);
+      if ((tag & 1) != 0) {
+        size = WORD(tag - 1);
+        continue;
+      }
+      size = WORD(tag);
+      while (i < n && cand[i] < adr + 4) {
+        i++;
+      }
+      if (i == n) {
+        return;
+      }
+      if (cand[i] < adr + size) {
+        Mark(adr + 4);
+      }
+    }
+  }
+}
+
+/* scans the stack from here up to main's frame; nests first so that the levels are real */
+static void __attribute__((__noinline__)) MarkStack(long n, address *cand, long len) {
+  address here, a, w, step = offsetof(struct SYSTEM__1, p);
+  long nofcand = 0;
+  if (n > 0) {
+    MarkStack(n - 1, cand, len);
+    __asm__ __volatile__("" : : : "memory");
+    return;
+  }
+  a = (address)&here;
+  while (a != SYSTEM_mainfrm) {
+    w = WORD(a);
+    if (w > SYSTEM_heap && w < SYSTEM_heapend) {
+      if (nofcand == len) {
+        HeapSort(nofcand, cand);
+        MarkCandidates(nofcand, cand);
+        nofcand = 0;
+      }
+      cand[nofcand++] = w;
+    }
+    a = a < SYSTEM_mainfrm ? a + step : a - step;
+  }
+  if (nofcand > 0) {
+    HeapSort(nofcand, cand);
+    MarkCandidates(nofcand, cand);
+  }
+}
+
+/* keeps unreachable finalisable objects for their finalisers, noting which they were */
+static void CheckFin(void) {
+  SYSTEM_FinNode f;
+  for (f = SYSTEM_fin; f != NIL; f = f->next) {
+    f->marked = (WORD(f->obj - 4) & 1) != 0;
+    if (!f->marked) {
+      Mark(f->obj);
+    }
+  }
+}
+
+/* sweeps every chunk: clears marks, merges unmarked runs into free blocks */
+static void Scan(void) {
+  address chunk, adr, end, run, tag;
+  unsigned long size, runsize;
+  int i;
+  SYSTEM_bigBlocks = 0;
+  for (i = 1; i <= NofClasses; i++) {
+    SYSTEM_freeList[i] = 0;
+  }
+  SYSTEM_allocated = 0;
+  for (chunk = SYSTEM_heap; chunk != 0; chunk = CHUNK_NEXT(chunk)) {
+    end = CHUNK_END(chunk);
+    run = 0;
+    runsize = 0;
+    for (adr = chunk + ChunkHeader; adr < end; adr += size) {
+      tag = WORD(adr);
+      if ((tag & 1) != 0) {
+        size = WORD(tag - 1);
+        if (runsize > 0) {
+          AddFree(run, runsize);
+          runsize = 0;
+        }
+        WORD(adr) = tag - 1;
+        SYSTEM_allocated += size;
+      } else {
+        size = WORD(tag);
+        if (runsize == 0) {
+          run = adr;
+        }
+        runsize += size;
+      }
+    }
+    if (runsize > 0) {
+      AddFree(run, runsize);
+    }
+  }
+}
+
+/* unlinks and calls the finalisers of the objects found unreachable */
+static void Finalize(void) {
+  SYSTEM_FinNode f = SYSTEM_fin, prev = NIL;
+  while (f != NIL) {
+    if (f->marked) {
+      prev = f;
+      f = f->next;
+    } else {
+      if (prev == NIL) {
+        SYSTEM_fin = f->next;
+      } else {
+        prev->next = f->next;
+      }
+      f->finalize((SYSTEM_PTR)f->obj);
+      f = prev == NIL ? SYSTEM_fin : prev->next;
+    }
+  }
+}
+
+void SYSTEM_GC(BOOLEAN markStack) {
+  address cand[NofCandidates];
+  SYSTEM_Module m;
+  if (SYSTEM_gclock != 0 && (SYSTEM_gclock != 1 || markStack)) {
+    return;
+  }
+  SYSTEM_lock++;
+  for (m = SYSTEM_modules; m != NIL; m = m->next) {
+    if (m->enumPtrs != NIL) {
+      m->enumPtrs(SYSTEM_MarkP);
+    }
+  }
+  if (markStack) {
+    /* callee-saved registers go into this frame, inside the scanned range */
+    __builtin_unwind_init();
+    MarkStack(ScanLevels, cand, NofCandidates);
+  }
+  CheckFin();
+  Scan();
+  Finalize();
+  Unlock();
+}
+
+void SYSTEM_REGFIN(SYSTEM_PTR obj, SYSTEM_Finalizer finalize) {
+  SYSTEM_FinNode f = SYSTEM_NEWREC((LONGINT)SYSTEM_FinDesc__typ);
+  f->obj = (LONGINT)obj;
+  f->finalize = finalize;
+  f->marked = 1;
+  f->next = SYSTEM_fin;
+  SYSTEM_fin = f;
+}
+
+void SYSTEM_FINALL(void) {
+  SYSTEM_FinNode f;
+  while (SYSTEM_fin != NIL) {
+    f = SYSTEM_fin;
+    SYSTEM_fin = f->next;
+    f->finalize((SYSTEM_PTR)f->obj);
+  }
+}
+
+/* the module SYSTEM */
+
+static void EnumPtrs(void (*P)(void *)) {
+  P(SYSTEM_modules);
+  P(SYSTEM_fin);
+}
+
+__TDESC(SYSTEM_ModuleDesc, 1, 2) = {__TDFLDS("ModuleDesc", 48), {0, 28, -12}};
+__TDESC(SYSTEM_CmdDesc, 1, 1) = {__TDFLDS("CmdDesc", 32), {0, -8}};
+__TDESC(SYSTEM_FinDesc, 1, 1) = {__TDFLDS("FinDesc", 16), {0, -8}};
+__TDESC(SYSTEM__1, 1, 1) = {__TDFLDS("", 8), {4, -8}};
+
+export void *SYSTEM__init(void) {
+  __DEFMOD;
+  __REGMOD("SYSTEM", EnumPtrs);
+  __INITYP(SYSTEM_ModuleDesc, SYSTEM_ModuleDesc, 0);
+  __INITYP(SYSTEM_CmdDesc, SYSTEM_CmdDesc, 0);
+  __INITYP(SYSTEM_FinDesc, SYSTEM_FinDesc, 0);
+  __INITYP(SYSTEM__1, SYSTEM__1, 0);
+  __ENDMOD;
+}

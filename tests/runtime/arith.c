@@ -1,0 +1,275 @@
+/* arith: the expression, check and statement macros and the arithmetic helpers.
+   With an argument, performs one failing check of that name instead. */
+
+#include "SYSTEM.h"
+
+#include "check.h"
+
+#include <limits.h>
+
+#define MIN LONG_MIN
+#define MAX LONG_MAX
+
+typedef LONGINT arith_Vec[4];
+
+static void arith_Strings(void) {
+  static const struct {
+    const char *a, *b;
+    int sign, exact; /* exact: the expected value itself, when sign is 2 */
+  } rows[] = {
+      {"abc", "abd", -1, 0}, {"ab", "abc", 2, -'c'},   {"abc", "ab", 2, 'c'},  {"", "", 2, 0},
+      {"abc", "abc", 2, 0},  {"\200", "z", 1, 0},      {"z", "\377", -1, 0},   {"", "a", 2, -'a'},
+      {"b", "abc", 1, 0},    {"a\351", "a\350", 1, 0},
+  };
+  int i, r;
+  for (i = 0; i < (int)(sizeof rows / sizeof rows[0]); i++) {
+    r = __STRCMP(rows[i].a, rows[i].b);
+    if (rows[i].sign == 2) {
+      CHECK_ROW(i, r, rows[i].exact);
+    } else {
+      CHECK_ROW(i, (r > 0) - (r < 0), rows[i].sign);
+    }
+  }
+}
+
+static void arith_DivMod(void) {
+  static const struct {
+    LONGINT a, b, div, mod;
+  } rows[] = {
+      {7, 2, 3, 1},
+      {-7, 2, -4, 1},
+      {-8, 2, -4, 0},
+      {7, 3, 2, 1},
+      {-1, 3, -1, 2},
+      {0, 5, 0, 0},
+      {MIN, 3, -715827883, 1},
+      {MIN, 10, -214748365, 2},
+      {MIN, 2, -1073741824, 0},
+      {MIN, 1, MIN, 0},
+      {MIN, MAX, -2, MAX - 1},
+      {-1, MAX, -1, MAX - 1},
+      {MAX, 2, 1073741823, 1},
+      {MAX, MAX, 1, 0},
+  };
+  int i;
+  LONGINT a, b;
+  INTEGER s, t;
+  for (i = 0; i < (int)(sizeof rows / sizeof rows[0]); i++) {
+    a = rows[i].a;
+    b = rows[i].b;
+    CHECK_ROW(i, __DIV(a, b), rows[i].div);
+    CHECK_ROW(i, __DIVF(a, b), rows[i].div);
+    CHECK_ROW(i, SYSTEM_DIV(a, b), rows[i].div);
+    CHECK_ROW(i, __MOD(a, b), rows[i].mod);
+    CHECK_ROW(i, __MODF(a, b), rows[i].mod);
+    CHECK_ROW(i, SYSTEM_MOD(a, b), rows[i].mod);
+  }
+  s = -7;
+  t = 2;
+  CHECK_EQ(__DIV(s, t), -4);
+  CHECK_EQ((int)__DIVF(s, t), -4);
+  CHECK_EQ((int)__MOD(s, t), 1);
+  CHECK_EQ(__MASK(-7L, -4L), 1);
+  CHECK_EQ(__MASK(-8L, -4L), 0);
+}
+
+static void arith_Sets(void) {
+  static const struct {
+    int lo, hi;
+    SET set;
+  } rows[] = {
+      {3, 5, 0x38}, {0, 31, 0xFFFFFFFF}, {0, 0, 1}, {31, 31, 0x80000000}, {5, 3, 0}, {1, 30, 0x7FFFFFFE},
+  };
+  int i, lo, hi;
+  SET s = 0x80000001;
+  for (i = 0; i < (int)(sizeof rows / sizeof rows[0]); i++) {
+    lo = rows[i].lo;
+    hi = rows[i].hi;
+    CHECK_ROW(i, __SETRNG(lo, hi), rows[i].set);
+  }
+  CHECK_EQ(__SETOF(31), 0x80000000);
+  CHECK_EQ(__SETOF(0), 1);
+  CHECK_EQ(__IN(31, s), 1);
+  CHECK_EQ(__IN(0, s), 1);
+  CHECK_EQ(__IN(1, s), 0);
+}
+
+static void arith_Shifts(void) {
+  LONGINT x = -8, n = -1, big = 0x12345678;
+  SHORTINT sh = -1;
+  INTEGER in = -1, word16 = 0x1234;
+  CHAR ch = 0x81;
+  CHECK_EQ(__ASH(x, n), -4);
+  CHECK_EQ(__ASHR(x, 1), -4);
+  CHECK_EQ(__ASHF(x, n), -4);
+  CHECK_EQ(SYSTEM_ASH(-8, -1), -4);
+  CHECK_EQ(SYSTEM_ASH(3, 4), 48);
+  CHECK_EQ(__ASH(3L, 4L), 48);
+  CHECK_EQ(__ASHL(3L, 4), 48);
+  CHECK_EQ(__ASH(-1L, -31L), -1);
+  CHECK_EQ(SYSTEM_ASH(1, 31), MIN);
+
+  CHECK_EQ(__LSH(x, n, LONGINT), 0x7FFFFFFC);
+  CHECK_EQ(__LSHR(sh, 1, SHORTINT), 0x7F);
+  CHECK_EQ(__LSH(in, -4, INTEGER), 0x0FFF);
+  CHECK_EQ(__LSHL(ch, 1, CHAR), 0x02);
+  CHECK_EQ(__LSH(1L, 31, LONGINT), MIN);
+  CHECK_EQ(__LSHL((SET)0x80000001, 1, SET), 2);
+
+  CHECK_EQ(__ROTL(MIN, 1, LONGINT), 1);
+  CHECK_EQ(__ROTR(1L, 1, LONGINT), MIN);
+  CHECK_EQ(__ROT(big, 8L, LONGINT), 0x34567812);
+  CHECK_EQ(__ROT(big, -8L, SET), 0x78123456);
+  CHECK_EQ(__ROT(big, 0L, LONGINT), big);
+  CHECK_EQ(__ROT(ch, -1, CHAR), 0xC0);
+  CHECK_EQ(__ROT(word16, 4, INTEGER), 0x2341);
+#if SYSTEM_INTTYPES
+  {
+    SYSTEM_INT64 w = 1;
+    CHECK(__ROTL(w, 63, SYSTEM_INT64) == INT64_MIN);
+    CHECK(__ROT(w, 0, SYSTEM_INT64) == 1);
+    CHECK(__LSHR((SYSTEM_INT64)-1, 60, SYSTEM_INT64) == 15);
+    CHECK(__LSHL((SYSTEM_INT8)-1, 1, SYSTEM_INT8) == -2);
+  }
+#endif
+}
+
+static void arith_Copy(void) {
+  static const struct {
+    const char *src;
+    int len;
+    const char *dst;
+  } rows[] = {
+      {"hello", 4, "hel"}, {"ab", 4, "ab"}, {"abc", 4, "abc"}, {"abcd", 4, "abc"}, {"x", 1, ""}, {"", 4, ""},
+  };
+  CHAR dst[8];
+  int i;
+  for (i = 0; i < (int)(sizeof rows / sizeof rows[0]); i++) {
+    memset(dst, '#', sizeof dst);
+    __COPY(rows[i].src, dst, rows[i].len);
+    CHECK_ROW(i, __STRCMP(dst, rows[i].dst), 0);
+    CHECK_ROW(i, dst[rows[i].len], '#');
+  }
+}
+
+/* open-array and fixed-array value parameters work on their own copies */
+static LONGINT arith_SumOpen(LONGINT *a, LONGINT a__len) {
+  LONGINT i, s = 0;
+  __DUP(a, a__len, LONGINT);
+  CHECK_EQ((LONGINT)a & 7, 0);
+  for (i = 0; i < a__len; i++) {
+    s += a[i];
+    a[i] = 0;
+  }
+  __DEL(a);
+  return s;
+}
+
+static LONGINT arith_SumFixed(LONGINT *v) {
+  LONGINT i, s = 0;
+  arith_Vec v__copy;
+  __DUPARR(v, arith_Vec);
+  for (i = 0; i < 4; i++) {
+    s += v[i];
+    v[i] = 0;
+  }
+  return s;
+}
+
+static void arith_Params(void) {
+  arith_Vec v = {1, 2, 3, 4};
+  CHECK_EQ(arith_SumOpen(v, 4), 10);
+  CHECK_EQ(arith_SumFixed(v), 10);
+  CHECK_EQ(v[0] + v[1] + v[2] + v[3], 10);
+}
+
+static void arith_Misc(void) {
+  LONGINT i = -5, w = 0x00000104, adr = (LONGINT)&w, m = MIN;
+  REAL r = 1.0f;
+  LONGINT got;
+  CHAR buf[4] = {0};
+  static const struct {
+    double x;
+    LONGINT entier;
+  } rows[] = {{-0.5, -1}, {-2.0, -2}, {2.7, 2}, {0.0, 0}, {-2.5, -3}, {1e9, 1000000000}};
+  int k;
+  for (k = 0; k < (int)(sizeof rows / sizeof rows[0]); k++) {
+    CHECK_ROW(k, __ENTIER(rows[k].x), rows[k].entier);
+  }
+  CHECK_EQ(__ABS(i), 5);
+  CHECK_EQ(__ABSF(i), 5);
+  CHECK_EQ(__ABSF(m), MIN);
+  CHECK(__ABSFD(-2.5) == 2.5);
+  CHECK_EQ(__CAP('a'), 'A');
+  CHECK_EQ(__CAP('z'), 'Z');
+  CHECK_EQ(__ODD(i), 1);
+  CHECK_EQ(__ODD(w), 0);
+  CHECK_EQ(__VAL(LONGINT, r), 0x3F800000);
+  CHECK_EQ(__BIT(adr, 2), 1);
+  CHECK_EQ(__BIT(adr, 3), 0);
+  CHECK_EQ(__BIT(adr, 8), 1);
+  __GET(adr, got, LONGINT);
+  CHECK_EQ(got, 0x104);
+  __PUT(adr, 7L, LONGINT);
+  CHECK_EQ(w, 7);
+  __MOVE("abc", buf, 4);
+  CHECK_EQ(__STRCMP(buf, "abc"), 0);
+  CHECK_EQ(__X(0L, 10L), 0);
+  CHECK_EQ(__X(9L, 10L), 9);
+  CHECK_EQ(__XF(9L, 10L), 9);
+  CHECK_EQ(SYSTEM_XCHK(9, 10), 9);
+  CHECK_EQ(__SHORT(-32768L, 32768), -32768);
+  CHECK_EQ(__SHORT(32767L, 32768), 32767);
+  CHECK_EQ(__SHORTF(-128L, 128), -128);
+  CHECK_EQ(__SHORTF(127L, 128), 127);
+  CHECK_EQ(__CHR(255L), 255);
+  CHECK_EQ(__CHRF(65L), 'A');
+}
+
+/* one failing check, chosen by name */
+static void arith_Fail(const char *what) {
+  LONGINT i = -1, n = 10, big = 32768, low = -32769;
+  if (strcmp(what, "x-negative") == 0) {
+    i = __X(i, n);
+  } else if (strcmp(what, "x-limit") == 0) {
+    i = __X(n, n);
+  } else if (strcmp(what, "xf") == 0) {
+    i = __XF(i, n);
+  } else if (strcmp(what, "xchk") == 0) {
+    i = SYSTEM_XCHK(-1, 10);
+  } else if (strcmp(what, "rchk") == 0) {
+    i = SYSTEM_RCHK(10, 10);
+  } else if (strcmp(what, "short") == 0) {
+    i = __SHORT(big, 32768);
+  } else if (strcmp(what, "short-negative") == 0) {
+    i = __SHORT(low, 32768);
+  } else if (strcmp(what, "shortf") == 0) {
+    i = __SHORTF(big, 32768);
+  } else if (strcmp(what, "shortf-negative") == 0) {
+    i = __SHORTF(low, 32768);
+  } else if (strcmp(what, "chr") == 0) {
+    i = __CHR(256L);
+  } else if (strcmp(what, "chrf") == 0) {
+    i = __CHRF(i);
+  }
+  printf("no halt: %s %ld\n", what, i);
+}
+
+export int main(int argc, char **argv) {
+  __INIT(argc, argv);
+  __REGMAIN("arith", 0);
+  /* BEGIN */
+  if (argc > 1) {
+    arith_Fail(argv[1]);
+  } else {
+    arith_Strings();
+    arith_DivMod();
+    arith_Sets();
+    arith_Shifts();
+    arith_Copy();
+    arith_Params();
+    arith_Misc();
+  }
+  CHECK_DONE;
+  __FINI;
+}

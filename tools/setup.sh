@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs the Debian packages the build needs, when they are missing.
+set -e
+need="cmake make g++ libgtest-dev clang gcc-i686-linux-gnu \
+gcc-arm-linux-gnueabihf g++-arm-linux-gnueabihf \
+gcc-powerpc-linux-gnu g++-powerpc-linux-gnu qemu-user"
+missing=""
+for p in $need; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "installing:$missing"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q $missing
