@@ -86,6 +86,21 @@ bool IsKeyword(const CHAR *name) {
 
 namespace {
 
+// The 36 keywords of the classic table, then those of C99 to C23.
+constexpr const char *keywords[] = {
+    "asm",      "auto",     "break",    "case",          "char",          "const",
+    "continue", "default",  "do",       "double",        "else",          "enum",
+    "extern",   "export",   "float",    "for",           "fortran",       "goto",
+    "if",       "import",   "int",      "long",          "register",      "return",
+    "short",    "signed",   "sizeof",   "static",        "struct",        "switch",
+    "typedef",  "union",    "unsigned", "void",          "volatile",      "while",
+    "inline",   "restrict", "_Bool",    "_Complex",      "_Imaginary",    "_Alignas",
+    "_Alignof", "_Atomic",  "_Generic", "_Noreturn",     "_Static_assert", "_Thread_local",
+    "alignas",  "alignof",  "bool",     "constexpr",     "false",         "nullptr",
+    "static_assert", "thread_local", "true", "typeof",   "typeof_unqual", "_BitInt",
+    "_Decimal32", "_Decimal64", "_Decimal128"};
+static_assert(sizeof(keywords) / sizeof(keywords[0]) == NofKeywords);
+
 void Name(const HXS::Name &name) { HXM::WriteString(Str(name.data())); }
 
 bool IsSystemType(Object obj) {
@@ -151,18 +166,7 @@ void InitKeywords() {
     hashtab[h] = n;
     ++n;
   };
-  for (const char *s :
-       {"asm",       "auto",     "break",    "case",     "char",          "const",
-        "continue",  "default",  "do",       "double",   "else",          "enum",
-        "extern",    "export",   "float",    "for",      "fortran",       "goto",
-        "if",        "import",   "int",      "long",     "register",      "return",
-        "short",     "signed",   "sizeof",   "static",   "struct",        "switch",
-        "typedef",   "union",    "unsigned", "void",     "volatile",      "while",
-        "inline",    "restrict", "_Bool",    "_Complex", "_Imaginary",    "_Alignas",
-        "_Alignof",  "_Atomic",  "_Generic", "_Noreturn", "_Static_assert", "_Thread_local",
-        "alignas",   "alignof",  "bool",     "constexpr", "false",        "nullptr",
-        "static_assert", "thread_local", "true", "typeof", "typeof_unqual", "_BitInt",
-        "_Decimal32", "_Decimal64", "_Decimal128"}) {
+  for (const char *s : keywords) {
     Enter(s);
   }
 }

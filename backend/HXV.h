@@ -9,6 +9,7 @@ namespace HXV {
 
 using HXM::INTEGER;
 using HXM::LONGINT;
+using HXS::SHORTINT;
 using HXT::Const;
 using HXT::Node;
 using HXT::Object;

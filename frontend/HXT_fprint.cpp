@@ -40,10 +40,11 @@ struct StrPrint {
     if (t->form == FormStructured && t->comp == CompositionRecord) {
       Flds(t->link, adr, false);
     } else if (t->form == FormStructured && t->comp == CompositionFixedArray) {
-      int64_t n = t->n;
+      // The element count, capped: the walk stops at the hidden-pointer limit far earlier.
+      int64_t n = std::max<LONGINT>(t->n, 0);
       Struct e = t->BaseTyp;
       while (e->form == FormStructured && e->comp == CompositionFixedArray) {
-        n = std::min<int64_t>(n * e->n, INT64_C(1) << 32); // the walk stops far earlier
+        n = std::min<int64_t>(n * std::max<LONGINT>(e->n, 0), INT64_C(1) << 32);
         e = e->BaseTyp;
       }
       if (e->form == FormPointer || (e->form == FormStructured && e->comp == CompositionRecord)) {

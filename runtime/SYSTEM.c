@@ -6,18 +6,12 @@
 #include <stddef.h>
 #include <stdlib.h>
 
+/* halt codes raised here; SYSTEM.h raises the others */
 enum {
-  TrapAssert = -1,
   TrapIndex = -2,
-  TrapNoReturn = -3,
-  TrapCase = -4,
-  TrapTypeGuard = -5,
-  TrapExactType = -6,
-  TrapWith = -7,
   TrapRange = -8,
   TrapInterrupted = -9,
-  TrapOutOfMemory = -10, /* the system refused memory, or a size beyond the address range */
-  TrapDescriptorSize = -15,
+  TrapOutOfMemory = -10, /* the system refuses memory, or a block beyond the address range */
   TrapArrayLength = -20,
   HaltNone = -128
 };
@@ -80,6 +74,8 @@ static address SYSTEM_freeList[10];
 static address SYSTEM_bigBlocks;
 static BOOLEAN SYSTEM_firstTry;
 static SYSTEM_FinNode SYSTEM_fin;
+/* candidates of the stack scan; outside the stack, so that the scan never reads them */
+static address SYSTEM_candidates[NofCandidates];
 
 static LONGINT *SYSTEM_ModuleDesc__typ;
 static LONGINT *SYSTEM_CmdDesc__typ;
@@ -103,13 +99,13 @@ static void Unlock(void) {
   }
 }
 
-static void InitHeap(void);
+static void SYSTEM_InitHeap(void);
 
 void SYSTEM_INIT(int argc, long argvadr) {
   SYSTEM_argc = argc;
   SYSTEM_argv = *(LONGINT *)argvadr;
   SYSTEM_mainfrm = (address)argvadr;
-  InitHeap();
+  SYSTEM_InitHeap();
   SYSTEM_halt = HaltNone;
   SYSTEM__init();
 }
@@ -238,8 +234,8 @@ long SYSTEM_ENTIER(double x) {
 
 /* formats the block at b as a free block of size bytes and puts it on its list */
 static void AddFree(address b, unsigned long size) {
-  address *list = size <= NofClasses * ClassSize ? &SYSTEM_freeList[size / ClassSize]
-                                                 : &SYSTEM_bigBlocks;
+  address *list =
+      size <= NofClasses * ClassSize ? &SYSTEM_freeList[size / ClassSize] : &SYSTEM_bigBlocks;
   WORD(b) = b + 4;
   FREE_SIZE(b) = size;
   WORD(b + 8) = (word)-4;
@@ -247,7 +243,7 @@ static void AddFree(address b, unsigned long size) {
   *list = b;
 }
 
-static address NewChunk(unsigned long size) {
+static address SYSTEM_NewChunk(unsigned long size) {
   address c = (address)malloc(size + ChunkHeader);
   if (c == 0) {
     return 0;
@@ -258,8 +254,8 @@ static address NewChunk(unsigned long size) {
   return c;
 }
 
-static void InitHeap(void) {
-  SYSTEM_heap = NewChunk(FirstChunk);
+static void SYSTEM_InitHeap(void) {
+  SYSTEM_heap = SYSTEM_NewChunk(FirstChunk);
   if (SYSTEM_heap == 0) {
     SYSTEM_HALT(TrapOutOfMemory);
   }
@@ -272,7 +268,7 @@ static void InitHeap(void) {
 }
 
 /* adds a chunk of at least n bytes, linked in address order; FALSE when refused */
-static BOOLEAN ExtendHeap(unsigned long long n) {
+static BOOLEAN SYSTEM_ExtendHeap(unsigned long long n) {
   address c, prev;
   if (n < MinChunk) {
     n = MinChunk;
@@ -280,7 +276,7 @@ static BOOLEAN ExtendHeap(unsigned long long n) {
   if (n > MaxBlock) {
     return 0;
   }
-  c = NewChunk((unsigned long)n);
+  c = SYSTEM_NewChunk((unsigned long)n);
   if (c == 0) {
     return 0;
   }
@@ -360,19 +356,31 @@ static SYSTEM_PTR Retry(LONGINT tag, unsigned long s) {
   SYSTEM_PTR p;
   SYSTEM_GC(1);
   if (4 * ((long long)SYSTEM_heapsize - SYSTEM_allocated - need) < SYSTEM_heapsize) {
-    ExtendHeap(GrowthFor(need));
+    SYSTEM_ExtendHeap(GrowthFor(need));
   }
   SYSTEM_firstTry = 0;
   p = SYSTEM_NEWREC(tag);
   if (p == NIL) {
     unsigned long long n = GrowthFor(need);
-    if (!ExtendHeap(n > s ? n : s)) {
+    if (!SYSTEM_ExtendHeap(n > s ? n : s)) {
       SYSTEM_HALT(TrapOutOfMemory);
     }
     p = SYSTEM_NEWREC(tag);
   }
   SYSTEM_firstTry = 1;
   return p;
+}
+
+/* zeroes the block b of s bytes after its tag word */
+static void Clear(address b, unsigned long s) {
+  address a;
+  if (s > NofClasses * ClassSize) {
+    memset((void *)(b + 4), 0, s - 4);
+    return;
+  }
+  for (a = b + 4; a < b + s; a += 4) {
+    WORD(a) = 0;
+  }
 }
 
 SYSTEM_PTR SYSTEM_NEWREC(LONGINT tag) {
@@ -387,7 +395,7 @@ SYSTEM_PTR SYSTEM_NEWREC(LONGINT tag) {
     b = TakeBig(s);
   }
   if (b != 0) {
-    memset((void *)(b + 4), 0, s - 4);
+    Clear(b, s);
     WORD(b) = tag;
     SYSTEM_allocated += s;
     p = (SYSTEM_PTR)(b + 4);
@@ -502,7 +510,7 @@ SYSTEM_PTR SYSTEM_NEWARR(long *typ, long elemsz, int elemalgn, int nofdim, int n
 /* collector */
 
 /* marks everything reachable from the object q, reversing pointers instead of a stack */
-static void Mark(address q) {
+static void SYSTEM_Mark(address q) {
   address p, parent, t, n, child;
   long off;
   if (q == 0 || (WORD(q - 4) & 1) != 0) {
@@ -540,9 +548,9 @@ static void Mark(address q) {
   }
 }
 
-static void SYSTEM_MarkP(SYSTEM_PTR p) { Mark((address)p); }
+static void SYSTEM_MarkP(SYSTEM_PTR p) { SYSTEM_Mark((address)p); }
 
-static void Sift(long l, long r, address *a) {
+static void SYSTEM_Sift(long l, long r, address *a) {
   long i = l, j = 2 * l + 1;
   address x = a[l];
   while (j <= r) {
@@ -559,22 +567,22 @@ static void Sift(long l, long r, address *a) {
   a[i] = x;
 }
 
-static void HeapSort(long n, address *a) {
+static void SYSTEM_HeapSort(long n, address *a) {
   long l, r;
   address x;
   for (l = n / 2 - 1; l >= 0; l--) {
-    Sift(l, n - 1, a);
+    SYSTEM_Sift(l, n - 1, a);
   }
   for (r = n - 1; r > 0; r--) {
     x = a[0];
     a[0] = a[r];
     a[r] = x;
-    Sift(0, r - 1, a);
+    SYSTEM_Sift(0, r - 1, a);
   }
 }
 
 /* marks every block that one of the n sorted candidates points into, from its object on */
-static void MarkCandidates(long n, address *cand) {
+static void SYSTEM_MarkCandidates(long n, address *cand) {
   address chunk, adr, end, lim = cand[n - 1], tag;
   unsigned long size;
   long i = 0;
@@ -594,18 +602,18 @@ static void MarkCandidates(long n, address *cand) {
         return;
       }
       if (cand[i] < adr + size) {
-        Mark(adr + 4);
+        SYSTEM_Mark(adr + 4);
       }
     }
   }
 }
 
-/* scans the stack from here up to main's frame; nests first so that the levels are real */
-static void __attribute__((__noinline__)) MarkStack(long n, address *cand, long len) {
+/* descends n real call levels, then scans the stack from the innermost up to main's frame */
+static void __attribute__((__noinline__)) SYSTEM_MarkStack(long n, address *cand, long len) {
   address here, a, w, step = offsetof(struct SYSTEM__1, p);
   long nofcand = 0;
   if (n > 0) {
-    MarkStack(n - 1, cand, len);
+    SYSTEM_MarkStack(n - 1, cand, len);
     __asm__ __volatile__("" : : : "memory");
     return;
   }
@@ -614,8 +622,8 @@ static void __attribute__((__noinline__)) MarkStack(long n, address *cand, long 
     w = WORD(a);
     if (w > SYSTEM_heap && w < SYSTEM_heapend) {
       if (nofcand == len) {
-        HeapSort(nofcand, cand);
-        MarkCandidates(nofcand, cand);
+        SYSTEM_HeapSort(nofcand, cand);
+        SYSTEM_MarkCandidates(nofcand, cand);
         nofcand = 0;
       }
       cand[nofcand++] = w;
@@ -623,24 +631,24 @@ static void __attribute__((__noinline__)) MarkStack(long n, address *cand, long 
     a = a < SYSTEM_mainfrm ? a + step : a - step;
   }
   if (nofcand > 0) {
-    HeapSort(nofcand, cand);
-    MarkCandidates(nofcand, cand);
+    SYSTEM_HeapSort(nofcand, cand);
+    SYSTEM_MarkCandidates(nofcand, cand);
   }
 }
 
 /* keeps unreachable finalisable objects for their finalisers, noting which they were */
-static void CheckFin(void) {
+static void SYSTEM_CheckFin(void) {
   SYSTEM_FinNode f;
   for (f = SYSTEM_fin; f != NIL; f = f->next) {
     f->marked = (WORD(f->obj - 4) & 1) != 0;
     if (!f->marked) {
-      Mark(f->obj);
+      SYSTEM_Mark(f->obj);
     }
   }
 }
 
 /* sweeps every chunk: clears marks, merges unmarked runs into free blocks */
-static void Scan(void) {
+static void SYSTEM_Scan(void) {
   address chunk, adr, end, run, tag;
   unsigned long size, runsize;
   int i;
@@ -678,7 +686,7 @@ static void Scan(void) {
 }
 
 /* unlinks and calls the finalisers of the objects found unreachable */
-static void Finalize(void) {
+static void SYSTEM_Finalize(void) {
   SYSTEM_FinNode f = SYSTEM_fin, prev = NIL;
   while (f != NIL) {
     if (f->marked) {
@@ -697,7 +705,6 @@ static void Finalize(void) {
 }
 
 void SYSTEM_GC(BOOLEAN markStack) {
-  address cand[NofCandidates];
   SYSTEM_Module m;
   if (SYSTEM_gclock != 0 && (SYSTEM_gclock != 1 || markStack)) {
     return;
@@ -711,11 +718,11 @@ void SYSTEM_GC(BOOLEAN markStack) {
   if (markStack) {
     /* callee-saved registers go into this frame, inside the scanned range */
     __builtin_unwind_init();
-    MarkStack(ScanLevels, cand, NofCandidates);
+    SYSTEM_MarkStack(ScanLevels, SYSTEM_candidates, NofCandidates);
   }
-  CheckFin();
-  Scan();
-  Finalize();
+  SYSTEM_CheckFin();
+  SYSTEM_Scan();
+  SYSTEM_Finalize();
   Unlock();
 }
 

@@ -304,8 +304,8 @@ inline HXT::Object Procedure(const char *name, HXT::Struct result,
 }
 
 // A method number k of rec with the given receiver.
-inline HXT::Object Method(HXT::Struct rec, const char *name, HXT::LONGINT k,
-                          HXT::Struct receiver, HXT::SHORTINT vis = HXT::VisExported) {
+inline HXT::Object Method(HXT::Struct rec, const char *name, HXT::LONGINT k, HXT::Struct receiver,
+                          HXT::SHORTINT vis = HXT::VisExported) {
   HXT::Object m = InsertInto(rec->link, 0, name);
   m->mode = HXT::ModeMethod;
   m->vis = vis;

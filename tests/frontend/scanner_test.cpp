@@ -60,18 +60,18 @@ TEST_F(Scanner, EveryToken) {
     const char *text;
     HXS::SHORTINT sym;
   } tokens[] = {
-      {"*", 1},       {"/", 2},      {"DIV", 3},     {"MOD", 4},       {"&", 5},
-      {"+", 6},       {"-", 7},      {"OR", 8},      {"=", 9},         {"#", 10},
-      {"<", 11},      {"<=", 12},    {">", 13},      {">=", 14},       {"IN", 15},
-      {"IS", 16},     {"^", 17},     {".", 18},      {",", 19},        {":", 20},
-      {"..", 21},     {")", 22},     {"]", 23},      {"}", 24},        {"OF", 25},
-      {"THEN", 26},   {"DO", 27},    {"TO", 28},     {"BY", 29},       {"(", 30},
-      {"[", 31},      {"{", 32},     {"~", 33},      {":=", 34},       {"7", 35},
-      {"NIL", 36},    {"'ab'", 37},  {"x", 38},      {";", 39},        {"|", 40},
-      {"END", 41},    {"ELSE", 42},  {"ELSIF", 43},  {"UNTIL", 44},    {"IF", 45},
-      {"CASE", 46},   {"WHILE", 47}, {"REPEAT", 48}, {"FOR", 49},      {"LOOP", 50},
-      {"WITH", 51},   {"EXIT", 52},  {"RETURN", 53}, {"ARRAY", 54},    {"RECORD", 55},
-      {"POINTER", 56}, {"BEGIN", 57}, {"CONST", 58}, {"TYPE", 59},     {"VAR", 60},
+      {"*", 1},          {"/", 2},       {"DIV", 3},     {"MOD", 4},    {"&", 5},
+      {"+", 6},          {"-", 7},       {"OR", 8},      {"=", 9},      {"#", 10},
+      {"<", 11},         {"<=", 12},     {">", 13},      {">=", 14},    {"IN", 15},
+      {"IS", 16},        {"^", 17},      {".", 18},      {",", 19},     {":", 20},
+      {"..", 21},        {")", 22},      {"]", 23},      {"}", 24},     {"OF", 25},
+      {"THEN", 26},      {"DO", 27},     {"TO", 28},     {"BY", 29},    {"(", 30},
+      {"[", 31},         {"{", 32},      {"~", 33},      {":=", 34},    {"7", 35},
+      {"NIL", 36},       {"'ab'", 37},   {"x", 38},      {";", 39},     {"|", 40},
+      {"END", 41},       {"ELSE", 42},   {"ELSIF", 43},  {"UNTIL", 44}, {"IF", 45},
+      {"CASE", 46},      {"WHILE", 47},  {"REPEAT", 48}, {"FOR", 49},   {"LOOP", 50},
+      {"WITH", 51},      {"EXIT", 52},   {"RETURN", 53}, {"ARRAY", 54}, {"RECORD", 55},
+      {"POINTER", 56},   {"BEGIN", 57},  {"CONST", 58},  {"TYPE", 59},  {"VAR", 60},
       {"PROCEDURE", 61}, {"IMPORT", 62}, {"MODULE", 63}, {"!", 0},
   };
   std::string text;
@@ -169,13 +169,13 @@ TEST_F(Scanner, LexicalErrors) {
     const char *text;
     int error;
   } cases[] = {
-      {"a 1.2.3", 2},     // second decimal point
-      {"a 12A", 2},       // hexadecimal digit in a decimal number
-      {"a 1E5", 2},       // a real needs a point
-      {"a 1.5E", 2},      // exponent letter without digits
-      {"a 1A.5", 2},      // letter in a real
-      {"a 'ab\tc'", 3},   // control character in a string
-      {"a 'ab", 3},       // end of text in a string
+      {"a 1.2.3", 2},      // second decimal point
+      {"a 12A", 2},        // hexadecimal digit in a decimal number
+      {"a 1E5", 2},        // a real needs a point
+      {"a 1.5E", 2},       // exponent letter without digits
+      {"a 1A.5", 2},       // letter in a real
+      {"a 'ab\tc'", 3},    // control character in a string
+      {"a 'ab", 3},        // end of text in a string
       {"a \"ab\ncd\"", 3}, // line end in a string
       {"a (* (* *) x", 5},
       {"a 2147483648", 203},

@@ -303,15 +303,16 @@ TEST_F(SymbolTable, TooManyHiddenPointers) {
 }
 
 TEST_F(SymbolTable, QualifiedNamesInMessagesAreCut) {
+  const std::string m(HXS::NameLen - 1, 'M'), x(HXS::NameLen - 1, 'x');
   HXT::nofGmod = 2;
   HXT::GlbMod[1] = HXT::NewObj();
-  HXS::Copy(HXT::GlbMod[1]->name, std::string(40, 'M').c_str());
+  HXS::Copy(HXT::GlbMod[1]->name, m.c_str());
   Object obj = HXT::NewObj();
-  HXS::Copy(obj->name, std::string(40, 'x').c_str());
+  HXS::Copy(obj->name, x.c_str());
   obj->mnolev = -1;
   Stdout out;
   HXT::FPrintErr(obj, HXT::SymErrInconsistent);
-  EXPECT_EQ(HXM::objname, std::string(40, 'M') + "." + std::string(22, 'x'));
+  EXPECT_EQ(HXM::objname, (m + "." + x).substr(0, 63));
 }
 
 } // namespace

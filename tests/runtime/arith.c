@@ -17,8 +17,8 @@ static void arith_Strings(void) {
     const char *a, *b;
     int sign, exact; /* exact: the expected value itself, when sign is 2 */
   } rows[] = {
-      {"abc", "abd", -1, 0}, {"ab", "abc", 2, -'c'},   {"abc", "ab", 2, 'c'},  {"", "", 2, 0},
-      {"abc", "abc", 2, 0},  {"\200", "z", 1, 0},      {"z", "\377", -1, 0},   {"", "a", 2, -'a'},
+      {"abc", "abd", -1, 0}, {"ab", "abc", 2, -'c'},   {"abc", "ab", 2, 'c'}, {"", "", 2, 0},
+      {"abc", "abc", 2, 0},  {"\200", "z", 1, 0},      {"z", "\377", -1, 0},  {"", "a", 2, -'a'},
       {"b", "abc", 1, 0},    {"a\351", "a\350", 1, 0},
   };
   int i, r;
@@ -78,7 +78,8 @@ static void arith_Sets(void) {
     int lo, hi;
     SET set;
   } rows[] = {
-      {3, 5, 0x38}, {0, 31, 0xFFFFFFFF}, {0, 0, 1}, {31, 31, 0x80000000}, {5, 3, 0}, {1, 30, 0x7FFFFFFE},
+      {3, 5, 0x38},         {0, 31, 0xFFFFFFFF}, {0, 0, 1},
+      {31, 31, 0x80000000}, {5, 3, 0},           {1, 30, 0x7FFFFFFE},
   };
   int i, lo, hi;
   SET s = 0x80000001;
@@ -140,7 +141,8 @@ static void arith_Copy(void) {
     int len;
     const char *dst;
   } rows[] = {
-      {"hello", 4, "hel"}, {"ab", 4, "ab"}, {"abc", 4, "abc"}, {"abcd", 4, "abc"}, {"x", 1, ""}, {"", 4, ""},
+      {"hello", 4, "hel"}, {"ab", 4, "ab"}, {"abc", 4, "abc"},
+      {"abcd", 4, "abc"},  {"x", 1, ""},    {"", 4, ""},
   };
   CHAR dst[8];
   int i;

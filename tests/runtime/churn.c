@@ -13,7 +13,7 @@ typedef struct churn_NodeDesc {
   SYSTEM_PTR data;
 } churn_NodeDesc;
 
-enum { Live = 1000, Total = 400 << 20, MaxHeap = 16 << 20 };
+enum { Live = 1000, Total = 400 << 20, MaxHeap = 8 << 20 };
 
 static SYSTEM_PTR churn_live[Live];
 static LONGINT churn_seed = 1;

@@ -30,13 +30,16 @@ struct forms__1 { /* forms_Obj */
 typedef struct forms__2 {
   LONGINT len[1];
   forms_PObj data[1];
-} *forms_Vec;
+} * forms_Vec;
 
 static forms_PObj forms_root;
 static forms_PObj forms_table[8];
 static forms_Obj forms_fixed;
 static forms_Vec forms_vec;
 export LONGINT forms_count;
+#if SYSTEM_INTTYPES
+export SYSTEM_INT64 forms_wide;
+#endif
 
 export LONGINT *forms_Obj__typ;
 export LONGINT *forms_Ext__typ;
@@ -51,7 +54,7 @@ static LONGINT forms_First(forms_Name n);
 static LONGINT forms_Check(forms_PObj p, LONGINT i);
 static REAL forms_Scale(REAL x, INTEGER k);
 
-#define __forms_Obj_Weight(self) __SEND(__TYPEOF(self), 0, LONGINT(*)(forms_PObj), (self))
+#define __forms_Obj_Weight(self) __SEND(__TYPEOF(self), 0, LONGINT (*)(forms_PObj), (self))
 #define __forms_Obj_Rename(self, self__typ, s, s__len)                                             \
   __SEND(self__typ, 1, void (*)(forms_Obj *, LONGINT *, CHAR *, LONGINT),                          \
          (self, self__typ, s, s__len))
@@ -145,8 +148,8 @@ export void forms_Reset(void) {
   __GET(adr, v, LONGINT);
   __PUT(adr, v + 1, LONGINT);
   __forms_Obj_Rename((forms_Obj *)forms_root, forms_Obj__typ, (CHAR *)"root", 5);
-  forms_count = __forms_Obj_Weight(forms_root) + forms_Check(forms_root, 1) +
-                forms_First(forms_fixed.name);
+  forms_count =
+      __forms_Obj_Weight(forms_root) + forms_Check(forms_root, 1) + forms_First(forms_fixed.name);
   __GUARDEQP(forms_root, forms_Obj) = forms_fixed;
   __GUARDA(forms_root->next, forms__1, 1)->flags = 0;
 }
@@ -174,6 +177,9 @@ export void *forms__init(void) {
   __INITYP(forms__1, forms_Obj, 1);
   /* BEGIN */
   forms_count = 0;
+#if SYSTEM_INTTYPES
+  forms_wide = __LSHL(forms_wide, 40, SYSTEM_INT64) + __ROT(forms_wide, forms_count, SYSTEM_INT64);
+#endif
   if (forms_count > 0) {
     __ENDMOD;
   }

@@ -1,6 +1,8 @@
 /* forms_knr: the module and main program of forms_ansi in the K&R form of generated C
    (old-style definitions, prototypes without parameters); compiled only, with -Wall -Werror. */
 
+/* clang-format off */
+
 #include "SYSTEM.h"
 
 typedef struct forms_Obj *forms_PObj;
@@ -30,7 +32,7 @@ struct forms__1 { /* forms_Obj */
 typedef struct forms__2 {
   LONGINT len[1];
   forms_PObj data[1];
-} *forms_Vec;
+} * forms_Vec;
 
 static forms_PObj forms_root;
 static forms_PObj forms_table[8];
@@ -51,7 +53,7 @@ static LONGINT forms_First();
 static LONGINT forms_Check();
 static REAL forms_Scale();
 
-#define __forms_Obj_Weight(self) __SEND(__TYPEOF(self), 0, LONGINT(*)(), (self))
+#define __forms_Obj_Weight(self) __SEND(__TYPEOF(self), 0, LONGINT (*)(), (self))
 #define __forms_Obj_Rename(self, self__typ, s, s__len)                                             \
   __SEND(self__typ, 1, void (*)(), (self, self__typ, s, s__len))
 
@@ -116,8 +118,7 @@ static LONGINT forms_Check(p, i)
   CHAR c;
   s = __SETRNG(i, 31) | __SETOF(i);
   if (__IN(i, s) && __ISP(p, forms_Ext, 1)) {
-    r = __DIV(i, 3L) + __MOD(i, 7L) + __DIVF(i, forms_Sum(&i, 1L)) +
-        __MODF(i, forms_Sum(&i, 1L));
+    r = __DIV(i, 3L) + __MOD(i, 7L) + __DIVF(i, forms_Sum(&i, 1L)) + __MODF(i, forms_Sum(&i, 1L));
   } else {
     r = __ASH(i, 2L) + __ASHL(i, 3) + __ASHR(i, 1) + __ASHF(i, forms_Sum(&i, 1L));
   }
@@ -156,8 +157,7 @@ static REAL forms_Scale(_x, k)
   return x * k;
 }
 
-export void forms_Reset()
-{
+export void forms_Reset() {
   LONGINT adr, v;
   forms_PObj p;
   __NEW(forms_root, forms_Obj);
@@ -171,8 +171,8 @@ export void forms_Reset()
   __GET(adr, v, LONGINT);
   __PUT(adr, v + 1, LONGINT);
   __forms_Obj_Rename((forms_Obj *)forms_root, forms_Obj__typ, "root", 5L);
-  forms_count = __forms_Obj_Weight(forms_root) + forms_Check(forms_root, 1L) +
-                forms_First(forms_fixed.name);
+  forms_count =
+      __forms_Obj_Weight(forms_root) + forms_Check(forms_root, 1L) + forms_First(forms_fixed.name);
   __GUARDEQP(forms_root, forms_Obj) = forms_fixed;
   __GUARDA(forms_root->next, forms__1, 1)->flags = 0;
 }
@@ -190,8 +190,7 @@ __TDESC(forms_Obj, 3, 1) = {__TDFLDS("Obj", 24), {4, -8}};
 __TDESC(forms_Ext, 3, 1) = {__TDFLDS("Ext", 32), {4, -8}};
 __TDESC(forms__1, 3, 1) = {__TDFLDS("", 28), {4, -8}};
 
-export void *forms__init()
-{
+export void *forms__init() {
   __DEFMOD;
   __REGMOD("forms", EnumPtrs);
   __REGCMD("Reset", forms_Reset);
@@ -211,7 +210,8 @@ export void *forms__init()
 }
 
 export int main(argc, argv)
-	int argc; char **argv;
+	int argc;
+	char **argv;
 {
   __INIT(argc, argv);
   __IMPORT(forms);

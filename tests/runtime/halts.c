@@ -6,8 +6,7 @@
 #include <stdio.h>
 
 static void halts_Hook(LONGINT code) {
-  printf("hook %ld halt=%ld assert=%ld lock=%ld\n", code, SYSTEM_halt, SYSTEM_assert,
-         SYSTEM_lock);
+  printf("hook %ld halt=%ld assert=%ld lock=%ld\n", code, SYSTEM_halt, SYSTEM_assert, SYSTEM_lock);
 }
 
 static LONGINT halts_NoReturn(LONGINT x) {
@@ -37,6 +36,7 @@ static void halts_Do(const char *what) {
   } else if (strcmp(what, "interrupt-new") == 0) {
     SYSTEM_interrupted = 1;
     __SYSNEW(p, 100);
+    printf("no halt: %p\n", p);
   } else if (strcmp(what, "interrupt-gc") == 0) {
     SYSTEM_interrupted = 1;
     SYSTEM_GC(1);

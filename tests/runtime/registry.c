@@ -9,8 +9,8 @@ static void registry_Check(void *m) {
   static const struct {
     const char *name;
     LONGINT refcnt;
-  } rows[] = {{"registry", 0}, {"LongModuleNameOfLen", 1}, {"regC", 1},
-              {"regB", 1},     {"regA", 2},                {"SYSTEM", 0}};
+  } rows[] = {{"registry", 0}, {"LongModuleNameOfLen", 1}, {"regC", 1}, {"regB", 1}, {"regA", 2},
+              {"SYSTEM", 0}};
   SYSTEM_Module mod = SYSTEM_modules, a;
   SYSTEM_Cmd cmd;
   int i;
@@ -49,6 +49,8 @@ export int main(int argc, char **argv) {
   __REGMAIN("registry", 0);
   /* BEGIN */
   printf("main\n");
+  CHECK_EQ(SYSTEM_argc, argc);
+  CHECK((char **)SYSTEM_argv == argv);
   registry_Check(m);
   SYSTEM_GC(0);
   registry_Check(m);

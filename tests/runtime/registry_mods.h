@@ -5,6 +5,8 @@
 
 #include "SYSTEM.h"
 
+/* clang-format off */
+
 import LONGINT *regA_T__typ;
 import LONGINT regA_bodies;
 
@@ -14,5 +16,6 @@ import void *regA__init(void);
 import void *regB__init(void);
 import void *regC__init(void);
 import void *regLongModuleNameOfLength25__init(void);
+/* clang-format on */
 
 #endif

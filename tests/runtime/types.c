@@ -47,10 +47,10 @@ static CHAR types_B_Size(types_PB self);
 static LONGINT types_C_Level(types_A *self, LONGINT *self__typ);
 static CHAR types_C_Size(types_PB self);
 
-#define __types_A_Name(self) __SEND(__TYPEOF(self), 0, CHAR(*)(types_PA), (self))
+#define __types_A_Name(self) __SEND(__TYPEOF(self), 0, CHAR (*)(types_PA), (self))
 #define __types_A_Level(self, self__typ)                                                           \
-  __SEND(self__typ, 1, LONGINT(*)(types_A *, LONGINT *), (self, self__typ))
-#define __types_B_Size(self) __SEND(__TYPEOF(self), 2, CHAR(*)(types_PB), (self))
+  __SEND(self__typ, 1, LONGINT (*)(types_A *, LONGINT *), (self, self__typ))
+#define __types_B_Size(self) __SEND(__TYPEOF(self), 2, CHAR (*)(types_PB), (self))
 
 static CHAR types_A_Name(types_PA self) { return 'A'; }
 static LONGINT types_A_Level(types_A *self, LONGINT *self__typ) { return 0; }
@@ -107,9 +107,9 @@ static void types_Descriptors(void *m) {
   static const struct {
     LONGINT *blksz, expected;
   } sizes[] = {
-      {&types_S1__desc.blksz, 16},  {&types_S12__desc.blksz, 16},   {&types_S13__desc.blksz, 32},
-      {&types_S28__desc.blksz, 32}, {&types_S29__desc.blksz, 48},   {&types_S44__desc.blksz, 48},
-      {&types_S45__desc.blksz, 64}, {&types_S48__desc.blksz, 64},   {&types_S304__desc.blksz, 320},
+      {&types_S1__desc.blksz, 16},  {&types_S12__desc.blksz, 16}, {&types_S13__desc.blksz, 32},
+      {&types_S28__desc.blksz, 32}, {&types_S29__desc.blksz, 48}, {&types_S44__desc.blksz, 48},
+      {&types_S45__desc.blksz, 64}, {&types_S48__desc.blksz, 64}, {&types_S304__desc.blksz, 320},
       {&types_A__desc.blksz, 16},   {&types_C__desc.blksz, 16},
   };
   int i;
@@ -142,8 +142,8 @@ static void types_Dispatch(void) {
     int tests;
     CHAR name;
   } rows[] = {
-      {&types_A__typ, 1, 'A'},  {&types_B__typ, 3, 'B'},  {&types_C__typ, 7, 'B'},
-      {&types_D__typ, 9, 'A'},  {&types__1__typ, 17, 'A'},
+      {&types_A__typ, 1, 'A'}, {&types_B__typ, 3, 'B'},   {&types_C__typ, 7, 'B'},
+      {&types_D__typ, 9, 'A'}, {&types__1__typ, 17, 'A'},
   };
   int i;
   types_PA p;
@@ -192,7 +192,7 @@ static void types_Fail(const char *what) {
   } else if (strcmp(what, "guarda") == 0) {
     a = (types_PA)__GUARDA(b, types__1, 1);
   } else if (strcmp(what, "guardr") == 0) {
-    a->x = types_Narrow((types_A *)&bvar, types_B__typ);
+    a->x = types_Narrow(b, __TYPEOF(b));
   } else if (strcmp(what, "guardeqp") == 0) {
     __GUARDEQP(b, types_A) = src;
   } else if (strcmp(what, "guardeqr") == 0) {

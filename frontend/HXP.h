@@ -1,0 +1,54 @@
+// HXP: the recursive-descent parser. Reads the tokens of one module, enters its declarations
+// into the symbol table and has HXB build and check the syntax tree.
+#pragma once
+
+#include "HXB.h"
+
+namespace HXP {
+
+using HXT::INTEGER;
+using HXT::LONGINT;
+using HXT::Node;
+using HXT::Object;
+using HXT::SET;
+using HXT::SHORTINT;
+using HXT::Struct;
+
+// Parses one module with the options of its file. prog receives the module's NodeBody unless
+// the heading or the import list had errors; the module scope stays open in HXT::topScope.
+void Module(Node &prog, SET opt);
+
+// --- the parser's own state and procedures, shared by its parts ------------------------------
+
+constexpr int MaxFwdPtr = 64;
+
+extern SHORTINT sym;   // the current token
+extern SHORTINT level; // procedure nesting level, 0 in the module
+extern INTEGER LoopLevel;
+extern Node TDinit, lastTDinit; // the type-descriptor statements of the module body
+extern INTEGER nofFwdPtr;
+extern Struct FwdPtr[MaxFwdPtr]; // pointers of the current block to undeclared base names
+
+void err(INTEGER n);
+void CheckSym(INTEGER s);
+void qualident(Object &id);
+void ConstExpression(Node &x);
+void CheckMark(SHORTINT &vis);
+// Parses a type; banned is the structure that must not be named inside it.
+void TypeDecl(Struct &typ, Struct &banned);
+void Type(Struct &typ, Struct &banned);
+void FormalParameters(Object &firstPar, Struct &resTyp);
+
+void selector(Node &x);
+void ActualParameters(Node &aparlist, Object fpar);
+void StandProcCall(Node &x);
+void Expression(Node &x);
+
+void StatSeq(Node &stat);
+
+// Appends obj at the end of the variable list of the current scope.
+void AppendVariable(Object obj);
+// The procedure being parsed (the owner of the current scope) calls something.
+void NotLeaf();
+
+} // namespace HXP
