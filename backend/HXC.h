@@ -44,7 +44,7 @@ constexpr int HashSize = 105;
 extern INTEGER indentLevel;
 extern bool ptrinit, mainprog, ansi;
 extern std::string BodyNameExt;
-extern SHORTINT hashtab[HashSize]; // first keyword of a hash value, or -1
+extern SHORTINT hashtab[HashSize];    // first keyword of a hash value, or -1
 extern SHORTINT keynext[NofKeywords]; // next keyword of the same hash value, or -1
 extern const char *keytab[NofKeywords];
 

@@ -87,18 +87,69 @@ bool IsKeyword(const CHAR *name) {
 namespace {
 
 // The 36 keywords of the classic table, then those of C99 to C23.
-constexpr const char *keywords[] = {
-    "asm",      "auto",     "break",    "case",          "char",          "const",
-    "continue", "default",  "do",       "double",        "else",          "enum",
-    "extern",   "export",   "float",    "for",           "fortran",       "goto",
-    "if",       "import",   "int",      "long",          "register",      "return",
-    "short",    "signed",   "sizeof",   "static",        "struct",        "switch",
-    "typedef",  "union",    "unsigned", "void",          "volatile",      "while",
-    "inline",   "restrict", "_Bool",    "_Complex",      "_Imaginary",    "_Alignas",
-    "_Alignof", "_Atomic",  "_Generic", "_Noreturn",     "_Static_assert", "_Thread_local",
-    "alignas",  "alignof",  "bool",     "constexpr",     "false",         "nullptr",
-    "static_assert", "thread_local", "true", "typeof",   "typeof_unqual", "_BitInt",
-    "_Decimal32", "_Decimal64", "_Decimal128"};
+constexpr const char *keywords[] = {"asm",
+                                    "auto",
+                                    "break",
+                                    "case",
+                                    "char",
+                                    "const",
+                                    "continue",
+                                    "default",
+                                    "do",
+                                    "double",
+                                    "else",
+                                    "enum",
+                                    "extern",
+                                    "export",
+                                    "float",
+                                    "for",
+                                    "fortran",
+                                    "goto",
+                                    "if",
+                                    "import",
+                                    "int",
+                                    "long",
+                                    "register",
+                                    "return",
+                                    "short",
+                                    "signed",
+                                    "sizeof",
+                                    "static",
+                                    "struct",
+                                    "switch",
+                                    "typedef",
+                                    "union",
+                                    "unsigned",
+                                    "void",
+                                    "volatile",
+                                    "while",
+                                    "inline",
+                                    "restrict",
+                                    "_Bool",
+                                    "_Complex",
+                                    "_Imaginary",
+                                    "_Alignas",
+                                    "_Alignof",
+                                    "_Atomic",
+                                    "_Generic",
+                                    "_Noreturn",
+                                    "_Static_assert",
+                                    "_Thread_local",
+                                    "alignas",
+                                    "alignof",
+                                    "bool",
+                                    "constexpr",
+                                    "false",
+                                    "nullptr",
+                                    "static_assert",
+                                    "thread_local",
+                                    "true",
+                                    "typeof",
+                                    "typeof_unqual",
+                                    "_BitInt",
+                                    "_Decimal32",
+                                    "_Decimal64",
+                                    "_Decimal128"};
 static_assert(sizeof(keywords) / sizeof(keywords[0]) == NofKeywords);
 
 void Name(const HXS::Name &name) { HXM::WriteString(Str(name.data())); }
@@ -107,9 +158,8 @@ bool IsSystemType(Object obj) {
   if (obj == HXT::sysptrtyp->strobj || obj == HXT::bytetyp->strobj) {
     return true;
   }
-  return !version::classic &&
-         (obj == HXT::int8typ->strobj || obj == HXT::int16typ->strobj ||
-          obj == HXT::int32typ->strobj || obj == HXT::int64typ->strobj);
+  return !version::classic && (obj == HXT::int8typ->strobj || obj == HXT::int16typ->strobj ||
+                               obj == HXT::int32typ->strobj || obj == HXT::int64typ->strobj);
 }
 
 // The module initialiser: the keyword table is filled once per run.
@@ -122,8 +172,7 @@ struct Initialiser {
 void Ident(Object obj) {
   const SHORTINT mode = obj->mode;
   const SHORTINT level = obj->mnolev;
-  if (((mode == HXT::ModeVariable || mode == HXT::ModeType ||
-        mode == HXT::ModeLocalProcedure) &&
+  if (((mode == HXT::ModeVariable || mode == HXT::ModeType || mode == HXT::ModeLocalProcedure) &&
        level > 0) ||
       mode == HXT::ModeReferenceParam || mode == HXT::ModeField) {
     Name(obj->name);

@@ -153,8 +153,7 @@ void EnterProc(Object proc) {
         }
         ++d;
       }
-    } else if (par->mode == HXT::ModeReferenceParam &&
-               par->typ->comp == HXT::CompositionRecord) {
+    } else if (par->mode == HXT::ModeReferenceParam && par->typ->comp == HXT::CompositionRecord) {
       HXM::WriteString("; _s.");
       Ident(par);
       HXM::WriteString("__typ = ");
@@ -240,8 +239,7 @@ void CompleteIdent(Object obj) {
       HXM::Write(')');
     }
   } else if (obj->mnolev > 0 && obj->mnolev != HXM::level) {
-    if ((obj->mode != HXT::ModeReferenceParam ||
-         obj->typ->comp == HXT::CompositionFixedArray) &&
+    if ((obj->mode != HXT::ModeReferenceParam || obj->typ->comp == HXT::CompositionFixedArray) &&
         obj->typ->comp != HXT::CompositionOpenArray) {
       HXM::Write('*');
     }

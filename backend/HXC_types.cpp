@@ -16,9 +16,7 @@ bool IsOpenArray(Struct typ) { return typ->comp == HXT::CompositionOpenArray; }
 
 bool IsRecord(Struct typ) { return typ->comp == HXT::CompositionRecord; }
 
-bool IsVarRecord(Object par) {
-  return par->mode == HXT::ModeReferenceParam && IsRecord(par->typ);
-}
+bool IsVarRecord(Object par) { return par->mode == HXT::ModeReferenceParam && IsRecord(par->typ); }
 
 void Name(const HXS::Name &name) { HXM::WriteString(Str(name.data())); }
 
@@ -137,15 +135,15 @@ void Andent(Struct typ) {
 }
 
 bool Undefined(Object obj) {
-  return obj->name[0] == 0 || (obj->mnolev >= 0 && obj->linkadr != HXM::currFile + 3 &&
-                               obj->linkadr != typeBuiltIn);
+  return obj->name[0] == 0 ||
+         (obj->mnolev >= 0 && obj->linkadr != HXM::currFile + 3 && obj->linkadr != typeBuiltIn);
 }
 
 void DeclareBase(Object dcl) {
   Struct typ = dcl->typ;
   Struct prev = typ;
-  while ((typ->strobj == nullptr || IsOpenArray(typ) || Undefined(typ->strobj)) &&
-         !IsRecord(typ) && typ->form != HXT::FormVoid &&
+  while ((typ->strobj == nullptr || IsOpenArray(typ) || Undefined(typ->strobj)) && !IsRecord(typ) &&
+         typ->form != HXT::FormVoid &&
          !(typ->form == HXT::FormPointer && IsOpenArray(typ->BaseTyp))) {
     prev = typ;
     typ = typ->BaseTyp;

@@ -20,6 +20,18 @@ bool IsArray(Struct typ) {
 
 bool IsConstant(Node n) { return n->class_ == HXT::NodeConstant; }
 
+// The element type of the C pointer that an array is passed as: below all open dimensions of
+// an open array, one level down in a fixed one.
+Struct ElementC(Struct typ) {
+  if (typ->comp == HXT::CompositionFixedArray) {
+    return typ->BaseTyp;
+  }
+  while (typ->comp == HXT::CompositionOpenArray) {
+    typ = typ->BaseTyp;
+  }
+  return typ;
+}
+
 void RangeCheck(const char *macro, Node n) {
   W(macro);
   if (SideEffects(n)) {
@@ -147,7 +159,9 @@ void HiddenArguments(Node n, Object fp) {
 } // namespace
 
 // A record passed to a value formal of a base type, and a pointer passed to a value formal of
-// another pointer type, are converted as an assignment converts them.
+// another pointer type, are converted as an assignment converts them; so is an array whose C
+// elements are not those of the open array formal (ARRAY 2, 3 OF INTEGER for ARRAY OF ARRAY
+// OF INTEGER).
 void ActualPar(Node n, Object fp) {
   HXM::Write('(');
   for (; n != nullptr; n = n->link, fp = fp->link) {
@@ -197,7 +211,9 @@ void ActualPar(Node n, Object fp) {
           prec = 9;
         }
       }
-    } else if (HXV::ansi && varPar && ftyp != n->typ && !valCast) {
+    } else if (HXV::ansi && !valCast && ftyp != n->typ &&
+               (varPar ||
+                (ftyp->comp == HXT::CompositionOpenArray && ElementC(ftyp) != ElementC(n->typ)))) {
       W("(void*)");
     }
     expr(actual, prec);

@@ -213,8 +213,8 @@ void MonadicOp(Node n, INTEGER exprPrec) {
              typ->form == HXT::FormPointer || typ->form == HXT::FormProcedure;
     };
     const bool designator = l->class_ == HXT::NodeVariable ||
-                            l->class_ == HXT::NodeReferenceParam ||
-                            l->class_ == HXT::NodeField || l->class_ == HXT::NodeIndex;
+                            l->class_ == HXT::NodeReferenceParam || l->class_ == HXT::NodeField ||
+                            l->class_ == HXT::NodeIndex;
     if (designator && !(wordForm(t) && wordForm(s) && t->size == s->size)) {
       W("__VAL(");
       HXC::Ident(t->strobj);
@@ -323,8 +323,8 @@ void InfixOp(Node n, INTEGER exprPrec) {
   Node l = n->left;
   Node r = n->right;
   const bool set = IsSet(n->typ->form);
-  const bool extra =
-      n->subcl == HXT::OpAnd || (set && (n->subcl == HXT::OpMultiply || n->subcl == HXT::OpSubtract));
+  const bool extra = n->subcl == HXT::OpAnd ||
+                     (set && (n->subcl == HXT::OpMultiply || n->subcl == HXT::OpSubtract));
   if (extra) {
     HXM::Write('(');
   }
@@ -406,10 +406,9 @@ void Call(Node n) {
 void expr(Node n, INTEGER prec) {
   const INTEGER exprPrec = Precedence(n->class_, n->subcl, n->typ->form, n->typ->comp);
   const SHORTINT cls = n->class_;
-  const bool paren =
-      exprPrec <= prec && (cls == HXT::NodeTypeGuard || cls == HXT::NodeConstant ||
-                           cls == HXT::NodeSetRange || cls == HXT::NodeMonadicOp ||
-                           cls == HXT::NodeDyadicOp || cls == HXT::NodeCall);
+  const bool paren = exprPrec <= prec && (cls == HXT::NodeTypeGuard || cls == HXT::NodeConstant ||
+                                          cls == HXT::NodeSetRange || cls == HXT::NodeMonadicOp ||
+                                          cls == HXT::NodeDyadicOp || cls == HXT::NodeCall);
   if (paren) {
     HXM::Write('(');
   }
@@ -630,8 +629,7 @@ void design(Node n, INTEGER prec) {
 // An index of SYSTEM.INT64 is checked in 64 bits, before it becomes a C subscript.
 void Index(Node n, Node d, INTEGER prec, INTEGER dim) {
   Node r = n->right;
-  if (!inxchk ||
-      (IsConstant(r) && (r->conval->intval == 0 || !IsOpenArray(n->left->typ)))) {
+  if (!inxchk || (IsConstant(r) && (r->conval->intval == 0 || !IsOpenArray(n->left->typ)))) {
     expr(r, prec);
     return;
   }

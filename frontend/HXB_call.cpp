@@ -8,6 +8,11 @@ using namespace HXT;
 
 namespace {
 
+// The element forms of the arrays that VAR ARRAY OF SYSTEM.BYTE takes without a warning.
+constexpr SET ByteSized = 1u << FormByte | 1u << FormBoolean | 1u << FormChar |
+                          1u << FormShortInt | 1u << FormInt8 | 1u << FormInt16 |
+                          1u << FormInt32 | 1u << FormInt64;
+
 bool IsArray(Struct t) {
   return t->comp == CompositionFixedArray || t->comp == CompositionOpenArray;
 }
@@ -51,9 +56,7 @@ void PrepCall(Node &x, Object &fpar) {
 void DynArrParCheck(Struct ftyp, Struct atyp, bool fvarpar) {
   const Struct fe = ftyp->BaseTyp, ae = atyp->BaseTyp;
   if (fvarpar && fe == bytetyp) {
-    const SHORTINT g = ae->form;
-    if (!IsArray(atyp) || !(g == FormByte || g == FormBoolean || g == FormChar ||
-                            g == FormShortInt || (FormInt8 <= g && g <= FormInt64)))
+    if (!IsArray(atyp) || !HXM::In(ByteSized, ae->form))
       err(-301);
   } else if (!IsArray(atyp)) {
     err(67);

@@ -35,9 +35,9 @@ protected:
 
 TEST_F(Constants, Characters) {
   const std::pair<HXM::LONGINT, const char *> cases[] = {
-      {'a', "'a'"},   {' ', "' '"},   {'~', "'~'"},     {'\'', "'\\''"}, {'?', "'\\?'"},
-      {'"', "'\\\"'"}, {'\\', "'\\\\'"}, {0, "0x00"},   {0x7F, "0x7f"},   {0xFF, "0xff"},
-      {0x0A, "0x0a"},
+      {'a', "'a'"},   {' ', "' '"},    {'~', "'~'"},     {'\'', "'\\''"},
+      {'?', "'\\?'"}, {'"', "'\\\"'"}, {'\\', "'\\\\'"}, {0, "0x00"},
+      {0x7F, "0x7f"}, {0xFF, "0xff"},  {0x0A, "0x0a"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(Literal(Int(c.first), HXT::FormChar), c.second) << c.first;
@@ -53,7 +53,9 @@ TEST_F(Constants, Strings) {
       {"back\\slash", "\"back\\\\slash\""},
       {"line\nend", "\"line\\012end\""},
       {"\t\x7f", "\"\\011\\177\""},
-      {"\xe4" "9", "\"\\3449\""},
+      {"\xe4"
+       "9",
+       "\"\\3449\""},
   };
   for (const auto &c : cases)
     EXPECT_EQ(Literal(String(c.first), HXT::FormString), c.second) << c.first;

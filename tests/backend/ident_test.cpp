@@ -22,14 +22,28 @@ protected:
 
 TEST_F(Ident, LocalNamesLikeKeywordsGetAnUnderscore) {
   const std::pair<const char *, const char *> cases[] = {
-      {"do", "do_"},           {"int", "int_"},       {"export", "export_"},
-      {"fortran", "fortran_"}, {"asm", "asm_"},       {"continue", "continue_"},
-      {"inline", "inline_"},   {"restrict", "restrict_"}, {"bool", "bool_"},
-      {"true", "true_"},       {"false", "false_"},   {"typeof", "typeof_"},
-      {"alignas", "alignas_"}, {"nullptr", "nullptr_"}, {"constexpr", "constexpr_"},
-      {"thread_local", "thread_local_"}, {"_Bool", "_Bool_"},
-      {"integer", "integer"},  {"continuex", "continuex"}, {"Int", "Int"},
-      {"x", "x"},              {"Inline", "Inline"},
+      {"do", "do_"},
+      {"int", "int_"},
+      {"export", "export_"},
+      {"fortran", "fortran_"},
+      {"asm", "asm_"},
+      {"continue", "continue_"},
+      {"inline", "inline_"},
+      {"restrict", "restrict_"},
+      {"bool", "bool_"},
+      {"true", "true_"},
+      {"false", "false_"},
+      {"typeof", "typeof_"},
+      {"alignas", "alignas_"},
+      {"nullptr", "nullptr_"},
+      {"constexpr", "constexpr_"},
+      {"thread_local", "thread_local_"},
+      {"_Bool", "_Bool_"},
+      {"integer", "integer"},
+      {"continuex", "continuex"},
+      {"Int", "Int"},
+      {"x", "x"},
+      {"Inline", "Inline"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(Name(Local(c.first)), c.second) << c.first;

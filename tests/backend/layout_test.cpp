@@ -82,8 +82,7 @@ TEST_F(Layout, NaturalAlignmentWithoutRecordGranule) {
   const auto recSize = HXM::RecSize, recAlign = HXM::RecAlign;
   HXM::RecSize = 0;
   HXM::RecAlign = 8;
-  HXT::Struct three =
-      Record({{"a", HXT::chartyp}, {"b", HXT::chartyp}, {"c", HXT::chartyp}});
+  HXT::Struct three = Record({{"a", HXT::chartyp}, {"b", HXT::chartyp}, {"c", HXT::chartyp}});
   HXV::TypSize(three);
   HXM::RecSize = recSize;
   HXM::RecAlign = recAlign;
@@ -148,22 +147,19 @@ TEST_F(Layout, StampedNames) {
 }
 
 TEST_F(Layout, HiddenFieldsBecomeGapsInTheHeader) {
-  HXT::Struct rec =
-      Named("R",
-            Record({{"a", HXT::inttyp}, {"h", HXT::linttyp}, {"c", HXT::chartyp}}, nullptr,
-                   {"a", "c"}),
-            HXT::VisExported);
+  HXT::Struct rec = Named(
+      "R",
+      Record({{"a", HXT::inttyp}, {"h", HXT::linttyp}, {"c", HXT::chartyp}}, nullptr, {"a", "c"}),
+      HXT::VisExported);
   HXV::TypSize(rec);
   EXPECT_EQ(rec->size, 12);
   LONGINT off, n, curAlign;
-  EXPECT_EQ(Emit(0, [&] { HXC::FieldList(rec, true, off, n, curAlign); }),
-            "INTEGER a;\n"
-            "LONGINT _prvt0;\n"
-            "CHAR c;\n");
-  EXPECT_EQ(Emit(1, [&] { HXC::FieldList(rec, true, off, n, curAlign); }),
-            "INTEGER a;\n"
-            "LONGINT h;\n"
-            "CHAR c;\n");
+  EXPECT_EQ(Emit(0, [&] { HXC::FieldList(rec, true, off, n, curAlign); }), "INTEGER a;\n"
+                                                                           "LONGINT _prvt0;\n"
+                                                                           "CHAR c;\n");
+  EXPECT_EQ(Emit(1, [&] { HXC::FieldList(rec, true, off, n, curAlign); }), "INTEGER a;\n"
+                                                                           "LONGINT h;\n"
+                                                                           "CHAR c;\n");
 }
 
 TEST_F(Layout, FieldsOfOneTypeShareADeclaration) {
@@ -171,17 +167,15 @@ TEST_F(Layout, FieldsOfOneTypeShareADeclaration) {
   HXT::Struct rec = Record({{"a", HXT::inttyp}, {"b", HXT::inttyp}, {"s", arr}, {"t", arr}});
   HXV::TypSize(rec);
   LONGINT off, n, curAlign;
-  EXPECT_EQ(Emit(1, [&] { HXC::FieldList(rec, true, off, n, curAlign); }),
-            "INTEGER a, b;\n"
-            "CHAR s[4], t[4];\n");
+  EXPECT_EQ(Emit(1, [&] { HXC::FieldList(rec, true, off, n, curAlign); }), "INTEGER a, b;\n"
+                                                                           "CHAR s[4], t[4];\n");
 }
 
 TEST_F(Layout, EmptyRecordStructure) {
   HXT::Struct rec = Record({});
   HXV::TypSize(rec);
   LONGINT off, n, curAlign;
-  EXPECT_EQ(Emit(1, [&] { HXC::FieldList(rec, true, off, n, curAlign); }),
-            "char _prvt0[1];\n");
+  EXPECT_EQ(Emit(1, [&] { HXC::FieldList(rec, true, off, n, curAlign); }), "char _prvt0[1];\n");
 }
 
 } // namespace

@@ -114,6 +114,10 @@ inline const char *AssignName(int subcl) {
     return "GET";
   case HXT::StdSysPut:
     return "PUT";
+  case HXT::StdSysGetReg:
+    return "GETREG";
+  case HXT::StdSysPutReg:
+    return "PUTREG";
   case HXT::StdSysNew:
     return "SYSNEW";
   case HXT::StdSysMove:
@@ -287,7 +291,7 @@ protected:
   static Object Obj(const char *name) { return harness::Lookup(name); }
 
   // The statements of the module body after its type-descriptor nodes.
-  static Node Statements(Node prog) {
+  static Node BodyStatements(Node prog) {
     Node s = prog->right;
     while (s != nullptr && s->class_ == HXT::NodeTypeDescriptor)
       s = s->link;
