@@ -215,7 +215,8 @@ void Sequence::CasePart(Node &x) {
       err(209);
   }
   Node els = nullptr;
-  if (sym == HXS::TokenElse) {
+  const bool hasElse = sym == HXS::TokenElse;
+  if (hasElse) {
     HXS::Get(sym);
     StatSeq(els);
   }
@@ -224,7 +225,7 @@ void Sequence::CasePart(Node &x) {
   y->conval = NewConst();
   y->conval->intval = low;
   y->conval->intval2 = high;
-  y->conval->setval = els != nullptr ? 1u << CaseHasElse : 0;
+  y->conval->setval = hasElse ? 1u << CaseHasElse : 0;
   x = e;
   HXB::Construct(NodeCase, x, y);
 }
@@ -342,14 +343,15 @@ void Sequence::With(Node &x) {
       break;
   }
   Node els = nullptr;
-  if (sym == HXS::TokenElse) {
+  const bool hasElse = sym == HXS::TokenElse;
+  if (hasElse) {
     HXS::Get(sym);
     StatSeq(els);
   }
   x = first;
   HXB::Construct(NodeWith, x, els);
   CheckSym(HXS::TokenEnd);
-  if (els != nullptr)
+  if (hasElse)
     x->subcl = WithElse;
 }
 

@@ -4,9 +4,15 @@
 #include "Args.h"
 #include "Console.h"
 #include "Files0.h"
+#include "HXB.h"
+#include "HXC.h"
 #include "HXM.h"
+#include "HXP.h"
+#include "HXT.h"
+#include "HXV.h"
 #include "Kernel0.h"
 #include "extTools.h"
+#include "version.h"
 #include "vt100.h"
 
 #include <csignal>
@@ -27,13 +33,6 @@ void Green(const std::string &s) {
   if (!HXM::notColorOutput) {
     vt100::SetAttr("0m");
   }
-}
-
-// Stands where the front end and the back end translate the module.
-[[noreturn]] void NotTranslatable() {
-  HXM::LogWStr(" --- brenz: internal error: this build has no front end");
-  HXM::LogWLn();
-  Kernel0::Exit(Kernel0::ExitStatusTrap);
 }
 
 void LogOutcome(bool ext, bool newSym) {
@@ -63,15 +62,49 @@ void RefuseLongName() {
   }
 }
 
+// Sizes of the predeclared types, built while the target description was still all zero.
+void SetPredeclaredSizes() {
+  HXT::bytetyp->size = HXM::ByteSize;
+  if (!version::classic) {
+    HXT::int8typ->size = 1;
+    HXT::int16typ->size = 2;
+    HXT::int32typ->size = 4;
+    HXT::int64typ->size = 8;
+  }
+  HXT::sysptrtyp->size = HXM::PointerSize;
+  HXT::chartyp->size = HXM::CharSize;
+  HXT::settyp->size = HXM::SetSize;
+  HXT::realtyp->size = HXM::RealSize;
+  HXT::inttyp->size = HXM::IntSize;
+  HXT::linttyp->size = HXM::LIntSize;
+  HXT::lrltyp->size = HXM::LRealSize;
+  HXT::sinttyp->size = HXM::SIntSize;
+  HXT::booltyp->size = HXM::BoolSize;
+}
+
 } // namespace
 
 void Module(bool &done) {
   bool ext = false, newSym = false;
-  NotTranslatable();
+  HXT::Node p = nullptr;
+  HXV::Init();
+  HXP::Module(p, HXM::opt);
   if (HXM::noerr) {
-    LogOutcome(ext, newSym);
+    HXV::AdrAndSize(HXT::topScope);
+    HXT::Export(ext, newSym);
+    if (HXM::noerr) {
+      HXM::OpenFiles(HXC::Str(HXT::SelfName.data()));
+      HXC::Init();
+      HXV::Module(p);
+      if (HXM::noerr) {
+        LogOutcome(ext, newSym);
+      } else {
+        HXM::DeleteNewSym();
+      }
+    }
   }
   HXM::CloseFiles();
+  HXT::Close();
   HXM::LogWLn();
   done = HXM::noerr;
 }
@@ -79,6 +112,7 @@ void Module(bool &done) {
 void Translate() {
   std::string modulesobj;
   HXM::OpenPar();
+  SetPredeclaredSizes();
   for (;;) {
     RefuseLongName();
     const HXM::INTEGER next = HXM::S;
@@ -127,6 +161,8 @@ int main(int argc, char **argv) {
   std::signal(SIGINT, brenz::Trap);
   std::signal(SIGQUIT, brenz::Trap);
   std::signal(SIGILL, brenz::Trap);
+  HXB::typSize = HXV::TypSize;
+  HXT::typSize = HXV::TypSize;
   brenz::Translate();
   Kernel0::Exit(Kernel0::ExitStatusOk);
 }

@@ -98,6 +98,7 @@ protected:
     HXV::Init();
     HXT::Init(N("T"), HXM::opt);
     HXM::modName = "T";
+    HXV::AdrAndSize(HXT::topScope); // the predeclared types become built-in ones
   }
   ~Module() override {
     HXT::Close();

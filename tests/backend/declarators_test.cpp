@@ -37,7 +37,6 @@ protected:
 };
 
 TEST_F(Declarators, Forms) {
-  HXV::AdrAndSize(HXT::topScope);
   HXT::Struct t = Named("T", Record({}));
   t->strobj->linkadr = HXC::typeEmittedBody;
   EXPECT_EQ(Declaration("a", Array(10, Pointer(t))), "T_T *a[10]");
@@ -50,7 +49,6 @@ TEST_F(Declarators, Forms) {
 }
 
 TEST_F(Declarators, ProcedureTypesInKAndR) {
-  HXV::AdrAndSize(HXT::topScope);
   HXM::opt &= ~(1u << HXM::OptAnsiC);
   EXPECT_EQ(Declaration("v", Procedure(HXT::booltyp, HXT::inttyp)), "BOOLEAN (*v)()");
   HXM::opt |= 1u << HXM::OptAnsiC;
@@ -86,7 +84,6 @@ TEST_F(Declarators, RecordsReferringToEachOtherThroughPointers) {
 TEST_F(Declarators, CyclesThatCCannotDeclareAreRefused) {
   // R = RECORD r: R END, and P = POINTER TO ARRAY 10 OF P: each is reported once, and the
   // writer ends. The allocation pass would not end on R, which the parser refuses.
-  HXV::AdrAndSize(HXT::topScope);
   HXT::Struct r = Named("R", Record({{"r", nullptr}}));
   r->link->typ = r;
   r->txtpos = 10;

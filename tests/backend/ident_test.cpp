@@ -73,7 +73,6 @@ TEST_F(Ident, ModuleLevelNamesArePrefixed) {
 }
 
 TEST_F(Ident, PredeclaredTypes) {
-  HXV::AdrAndSize(HXT::topScope);
   EXPECT_EQ(Name(HXT::sysptrtyp->strobj), "SYSTEM_PTR");
   EXPECT_EQ(Name(HXT::bytetyp->strobj), "SYSTEM_BYTE");
   EXPECT_EQ(Name(HXT::inttyp->strobj), "INTEGER");

@@ -1,8 +1,7 @@
 # Source files named on the command line: missing, empty, too long a name,
-# and a found one, which this build cannot translate yet.
+# translated ones, and a C compiler that fails.
 . "$(dirname "$0")/lib.sh"
 B=$BRENZ_X86
-NOFRONT=" --- brenz: internal error: this build has no front end"
 
 begin "a missing file ends the run with status 1"
 echo "MODULE B; END B." | put B.Mod
@@ -19,14 +18,28 @@ GNU x86 target
 Empty.Mod not found
 EOF
 
-begin "a found file is an internal error and leaves no files"
+begin "found files are translated one after the other"
 echo "MODULE A; END A." | put A.Mod
 echo "MODULE B; END B." | put B.Mod
-expect 2 "$B" A.Mod B.Mod <<EOF
+expect_sized 0 "$B" -fS A.Mod B.Mod <<'EOF'
 GNU x86 target
-A.Mod  translating$NOFRONT
+A.Mod  translating A  new symbol file    N
+B.Mod  translating B  new symbol file    N
 EOF
-files "A.Mod B.Mod "
+files "A.Mod A.c A.h A.sym B.Mod B.c B.h B.sym "
+
+begin "a failing C compiler stops the run with status 1"
+echo "MODULE A; END A." | put A.Mod
+echo "MODULE B; END B." | put B.Mod
+stand_in=$root/failing-cc
+mkdir "$stand_in"
+printf '#!/bin/sh\nexit 1\n' > "$stand_in/i686-linux-gnu-gcc"
+chmod +x "$stand_in/i686-linux-gnu-gcc"
+expect_sized 1 env PATH="$stand_in:$PATH" "$B" -f A.Mod B.Mod <<'EOF'
+GNU x86 target
+A.Mod  translating A  new symbol file    N
+EOF
+files "A.Mod A.c A.h A.sym B.Mod "
 
 long255=$(printf '%0255d' 0 | tr 0 a)
 begin "a name of 255 characters is used"

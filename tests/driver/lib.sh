@@ -34,6 +34,17 @@ expect() {
   compare $? "$want"
 }
 
+# expect_sized STATUS PROGRAM ARG...: like expect, with the byte count that
+# ends the log line of a translated module shown as "N".
+expect_sized() {
+  want=$1
+  shift
+  (cd "$work" && exec "$@" < /dev/null > "$root/$cases.raw")
+  status=$?
+  sed 's/    [0-9][0-9]*$/    N/' "$root/$cases.raw" > "$root/$cases.out"
+  compare $status "$want"
+}
+
 # compare GOT WANT: the case ended with status GOT, its output is in
 # $root/$cases.out; standard input is the expected output.
 compare() {

@@ -1,8 +1,7 @@
-# Option letters before and after source files, as far as they show without
-# a front end: warnings, the per-file scan and the letters that act globally only.
+# Option letters before and after source files: warnings, the per-file scan
+# and the letters that act globally only.
 . "$(dirname "$0")/lib.sh"
 B=$BRENZ_X86
-NOFRONT=" --- brenz: internal error: this build has no front end"
 
 begin "only options: every letter but P and V, and a lone minus"
 expect 0 "$B" -mMseilkrxaptScfFv - <<'EOF'
@@ -19,18 +18,18 @@ EOF
 
 begin "options after a file are scanned for that file"
 echo "MODULE A; END A." | put A.Mod
-expect 2 "$B" -f A.Mod -q -m <<EOF
+expect_sized 0 "$B" -fS A.Mod -q -m <<'EOF'
 GNU x86 target
 A.Mod  translating  warning: option -q ignored
-$NOFRONT
+ A  main program    N
 EOF
-files "A.Mod "
+files "A.Mod A.c "
 
 begin "P and V after a file have no effect"
 echo "MODULE A; END A." | put A.Mod
-expect 2 "$B" A.Mod -PV <<EOF
+expect_sized 0 "$B" -fS A.Mod -PV <<'EOF'
 GNU x86 target
-A.Mod  translating$NOFRONT
+A.Mod  translating A  new symbol file    N
 EOF
 
 finish

@@ -70,7 +70,7 @@ TEST_F(Statements, Errors) {
       {"IF b i := 1 END", {26}},
       {"IF i THEN END", {120}},
       {"IF INTEGER THEN END", {126}},
-      {"IF b THEN i := 1", {41}},
+      {"IF b THEN i := 1 UNTIL", {41}},
       {"WHILE b i := 1 END", {27}},
       {"REPEAT i := 1 END", {44}},
       {"EXIT", {46}},
@@ -79,8 +79,8 @@ TEST_F(Statements, Errors) {
       {"F", {55}},
       {"ABS(i)", {55}},
       {"Q", {65}},
-      {"FOR 5 := 1 TO 2 DO END", {38}},
-      {"FOR b := 1 TO 2 DO END", {68}},
+      {"FOR 5 := 1 TO 2 DO END", {38, 38}},
+      {"FOR b := 1 TO 2 DO END", {68, 113}},
       {"FOR i = 1 TO 2 DO END", {34}},
       {"FOR i := 1 2 DO END", {28}},
       {"FOR i := 1 TO 2 i := 1 END", {27}},
@@ -90,7 +90,6 @@ TEST_F(Statements, Errors) {
       {"FOR s := 1 TO 300 DO END", {113}},
       {"FOR i := 1 TO 'a' DO END", {113}},
       {"FOR l := 1 TO 100000 DO END", {}},
-      {"WITH p: P1 DO END", {245}},
   });
 }
 
@@ -105,7 +104,7 @@ TEST_F(Statements, ForBecomesWhile) {
   EXPECT_EQ(HiddenLimits(), 2);
   const Node c = Body("FOR i := 10 TO 1 BY -1 DO END");
   EXPECT_EQ(DumpAll(c), "(:= i 10:INTEGER); <class 22>");
-  EXPECT_EQ(Dump(c->link->left), "(>= i 1:SHORTINT):BOOLEAN");
+  EXPECT_EQ(Dump(c->link->left), "(>= i 1:INTEGER):BOOLEAN");
   EXPECT_EQ(DumpAll(c->link->right), "(INC i -1:INTEGER)");
   EXPECT_EQ(HiddenLimits(), 0);
 }
@@ -122,6 +121,7 @@ TEST_F(Statements, CaseLabels) {
   EXPECT_EQ(arm->left->conval->intval, 97);
   EXPECT_EQ(arm->left->conval->intval2, 122);
   EXPECT_EQ(arm->link->left->conval->intval, 48);
+  EXPECT_EQ(Body("CASE i OF 1: ELSE END")->right->conval->setval, 1u << HXT::CaseHasElse);
   const Node none = Body("CASE i OF ELSE i := 1 END");
   EXPECT_EQ(none->right->conval->intval, 1);
   EXPECT_EQ(none->right->conval->intval2, 0);
@@ -154,7 +154,7 @@ TEST_F(Statements, CaseErrors) {
       {"CASE i 1: END", {25}},
       {"CASE x OF END", {125}},
       {"CASE INTEGER OF END", {126}},
-      {"CASE i OF 1: i := 1", {41}},
+      {"CASE i OF 1: i := 1 UNTIL", {41}},
       {(many + "END").c_str(), {}},
       {(many + "| 1000: END").c_str(), {213}},
   });

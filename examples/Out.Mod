@@ -1,0 +1,10 @@
+MODULE Out; (* output to the console through the C library *)
+IMPORT SYSTEM;
+
+PROCEDURE -includeStdio* "#include <stdio.h>";
+
+PROCEDURE -String*(s: ARRAY OF CHAR) 'printf("%s", (char *)s)';
+PROCEDURE -Int*(i: LONGINT) 'printf("%ld", i)';
+PROCEDURE -Ln* 'printf("\n")';
+
+END Out.
