@@ -47,17 +47,18 @@ void Stars(Struct typ, bool &openClause) {
       ++count;
       t = t->BaseTyp;
     }
+    if (count == 0) { // a predeclared structure without a name: nothing precedes the name
+      return;
+    }
     if (!IsOpenArray(t)) {
       Stars(t, openClause);
     }
-    if (count > 0) {
-      if (openClause) {
-        HXM::Write('(');
-        openClause = false;
-      }
-      for (int i = 0; i < count; ++i) {
-        HXM::Write('*');
-      }
+    if (openClause) {
+      HXM::Write('(');
+      openClause = false;
+    }
+    for (int i = 0; i < count; ++i) {
+      HXM::Write('*');
     }
   }
 }
@@ -139,12 +140,23 @@ bool Undefined(Object obj) {
          (obj->mnolev >= 0 && obj->linkadr != HXM::currFile + 3 && obj->linkadr != typeBuiltIn);
 }
 
+namespace {
+
+// A type that the base part looks through, to the type it is made of: one without a name of its
+// own here, which is no record, no pointer to an open array and no basic type.
+bool Transparent(Struct typ) {
+  const bool basic = typ->comp == HXT::CompositionBasic && typ->form != HXT::FormPointer &&
+                     typ->form != HXT::FormProcedure;
+  return (typ->strobj == nullptr || IsOpenArray(typ) || Undefined(typ->strobj)) && !IsRecord(typ) &&
+         !basic && !(typ->form == HXT::FormPointer && IsOpenArray(typ->BaseTyp));
+}
+
+} // namespace
+
 void DeclareBase(Object dcl) {
   Struct typ = dcl->typ;
   Struct prev = typ;
-  while ((typ->strobj == nullptr || IsOpenArray(typ) || Undefined(typ->strobj)) && !IsRecord(typ) &&
-         typ->form != HXT::FormVoid &&
-         !(typ->form == HXT::FormPointer && IsOpenArray(typ->BaseTyp))) {
+  while (Transparent(typ)) {
     prev = typ;
     typ = typ->BaseTyp;
   }

@@ -242,7 +242,14 @@ void TypeOf(Node n) {
   } else if (n->class_ == HXT::NodeTypeGuard) {
     TypeOf(n->left);
   } else if (n->class_ == HXT::NodeMonadicOp && n->subcl == HXT::OpVal) {
-    HXC::TypeOf(n->left->obj);
+    // A variable that is no record has no tag: the record type it is read as gives one.
+    Object obj = n->left->obj;
+    if (obj != nullptr && obj->typ->comp == HXT::CompositionRecord) {
+      HXC::TypeOf(obj);
+    } else {
+      HXC::Andent(n->typ);
+      W("__typ");
+    }
   } else {
     HXC::TypeOf(n->obj);
   }

@@ -9,9 +9,8 @@ using namespace HXT;
 namespace {
 
 // The element forms of the arrays that VAR ARRAY OF SYSTEM.BYTE takes without a warning.
-constexpr SET ByteSized = 1u << FormByte | 1u << FormBoolean | 1u << FormChar |
-                          1u << FormShortInt | 1u << FormInt8 | 1u << FormInt16 |
-                          1u << FormInt32 | 1u << FormInt64;
+constexpr SET ByteSized = 1u << FormByte | 1u << FormBoolean | 1u << FormChar | 1u << FormShortInt |
+                          1u << FormInt8 | 1u << FormInt16 | 1u << FormInt32 | 1u << FormInt64;
 
 bool IsArray(Struct t) {
   return t->comp == CompositionFixedArray || t->comp == CompositionOpenArray;

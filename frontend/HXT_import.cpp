@@ -199,12 +199,13 @@ void InSign(SHORTINT mno, Struct &result, Object &par) {
 Object InFld() {
   Object fld = NewObj();
   fld->mode = ModeField;
-  if (impCtxt.nextTag == TagField || impCtxt.nextTag == TagReadOnlyField) {
+  const LONGINT tag = impCtxt.nextTag; // a record read as the field's type moves nextTag on
+  if (tag == TagField || tag == TagReadOnlyField) {
     InStruct(fld->typ);
     InName(fld->name);
-    fld->vis = impCtxt.nextTag == TagField ? VisExported : VisReadOnly;
+    fld->vis = tag == TagField ? VisExported : VisReadOnly;
   } else {
-    HXS::Copy(fld->name, impCtxt.nextTag == TagHiddenPointer ? "@ptr" : "@proc");
+    HXS::Copy(fld->name, tag == TagHiddenPointer ? "@ptr" : "@proc");
     fld->typ = undftyp;
     fld->vis = VisNotExported;
   }

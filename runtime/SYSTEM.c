@@ -188,6 +188,15 @@ long SYSTEM_XCHK(long i, long ub) {
   return i;
 }
 
+#if SYSTEM_INTTYPES
+long SYSTEM_XCHK64(SYSTEM_INT64 i, long ub) {
+  if ((SYSTEM_UBITS)i >= (SYSTEM_UBITS)ub) {
+    SYSTEM_HALT(TrapIndex);
+  }
+  return (long)i;
+}
+#endif
+
 long SYSTEM_RCHK(long i, long ub) {
   if ((unsigned long)i >= (unsigned long)ub) {
     SYSTEM_HALT(TrapRange);

@@ -4,8 +4,11 @@
 #   (* brenz ARGS *)          a translator run with these arguments (the program is linked here)
 #   (* present FILE TEXT *)   the generated FILE contains TEXT
 #   (* absent FILE TEXT *)    the generated FILE does not contain TEXT
-#   (* clang FILE *)          clang accepts the generated FILE
-# The environment gives BRENZ, the translator, and RUNTIME_INCLUDE, the runtime header directory.
+#   (* clang FILE *)          clang accepts the generated FILE as the compilers of today do,
+#                             which refuse incompatible pointers and implicit declarations
+#   (* clangknr FILE *)       clang accepts the generated K&R FILE, whose calls have no prototypes
+# The environment gives BRENZ, the translator, RUNTIME_INCLUDE, the runtime header directory,
+# and CLANG_TARGET, clang's name of the target (the clang lines are skipped without it).
 
 case_file=$1
 dir=$(cd "$(dirname "$case_file")" && pwd)
@@ -39,9 +42,16 @@ echo "$directives" | while read -r kind args; do
       echo "FAIL: $name: $file: \"$text\" is $found"
       exit 1
     fi ;;
-  clang)
-    if ! clang --target=i686-linux-gnu -fsyntax-only -w -I "$RUNTIME_INCLUDE" "$args"; then
-      echo "FAIL: $name: clang $args"
+  clang | clangknr)
+    [ -n "$CLANG_TARGET" ] || continue
+    strict="-Werror=implicit-int -Werror=implicit-function-declaration"
+    if [ "$kind" = clang ]; then
+      strict="$strict -Werror=incompatible-pointer-types -Werror=int-conversion"
+    fi
+    # shellcheck disable=SC2086
+    if ! clang --target="$CLANG_TARGET" -fsyntax-only -Wno-everything $strict \
+      -I "$RUNTIME_INCLUDE" "$args"; then
+      echo "FAIL: $name: $kind $args"
       exit 1
     fi ;;
   esac

@@ -104,8 +104,7 @@ TEST_F(Calls, Returns) {
   Check({{"RETURN 1", {124}}, {"RETURN", {}}});
   EXPECT_EQ(Errors("MODULE M; PROCEDURE F(): INTEGER; BEGIN RETURN END F; END M."),
             std::vector<int>{124});
-  EXPECT_EQ(Errors("MODULE M; PROCEDURE P; BEGIN RETURN 1 END P; END M."),
-            std::vector<int>{113});
+  EXPECT_EQ(Errors("MODULE M; PROCEDURE P; BEGIN RETURN 1 END P; END M."), std::vector<int>{113});
   EXPECT_EQ(Errors("MODULE M; PROCEDURE F(): INTEGER; BEGIN RETURN 1.5 END F; END M."),
             std::vector<int>{113});
 }
@@ -125,7 +124,8 @@ TEST_F(Calls, MethodCallShape) {
 TEST_F(Calls, SuperCallKeepsItsSubclass) {
   const Node prog = Parse(std::string(prefix) + "END M.");
   Node body = prog->left;
-  while (body != nullptr && !(Name(body->obj->name) == "M" && body->obj->link->typ == Obj("T1")->typ))
+  while (body != nullptr &&
+         !(Name(body->obj->name) == "M" && body->obj->link->typ == Obj("T1")->typ))
     body = body->link;
   ASSERT_NE(body, nullptr);
   const Node call = body->right;
@@ -138,11 +138,9 @@ TEST_F(Calls, SuperCallErrors) {
   const std::string types = "MODULE M; TYPE T = POINTER TO TD; TD = RECORD END; "
                             "T1 = POINTER TO TD1; TD1 = RECORD (TD) END; VAR u: T1;"
                             "PROCEDURE (t: T) M; END M; PROCEDURE (t: T1) N; END N;";
-  EXPECT_EQ(Errors(types + "PROCEDURE (t: T1) M; BEGIN u.M^ END M; END M."),
-            std::vector<int>{75});
+  EXPECT_EQ(Errors(types + "PROCEDURE (t: T1) M; BEGIN u.M^ END M; END M."), std::vector<int>{75});
   EXPECT_EQ(Errors(types + "BEGIN u.M^ END M."), std::vector<int>{75});
-  EXPECT_EQ(Errors(types + "PROCEDURE (t: T1) K; BEGIN t.N^ END K; END M."),
-            std::vector<int>{74});
+  EXPECT_EQ(Errors(types + "PROCEDURE (t: T1) K; BEGIN t.N^ END K; END M."), std::vector<int>{74});
   EXPECT_EQ(Errors(types + "PROCEDURE (t: T1) M; BEGIN t.M^ END M; END M."), std::vector<int>{});
 }
 

@@ -143,6 +143,8 @@ TEST_F(Compat, ConstantsAreWidened) {
 
 TEST_F(Compat, AssignmentShapes) {
   EXPECT_EQ(Tree("a4 := \"\""), "(:= a4[0:SHORTINT] 0:CHAR)");
+  EXPECT_EQ(Tree("a4 := 0X"), "(:= a4[0:SHORTINT] 0:CHAR)");
+  EXPECT_EQ(Tree("a4 := \"a\""), "(:= a4 \"a\")");
   EXPECT_EQ(Tree("p^ := p1^"), "(:= (EQ p^):R p1^)");
   EXPECT_EQ(Tree("p(P1)^ := r1"), "(:= (EQ p^):R1 r1)");
   EXPECT_EQ(Tree("ap^ := ap^"), "(:= ap^ ap^)");

@@ -48,6 +48,15 @@ TEST_F(Fold, IntegersAtTheLimits) {
   });
 }
 
+TEST_F(Fold, NamedConstantsAreCopied) {
+  EXPECT_EQ(Dump(Expr("CONST c = 5;", "-c + c")), "0:SHORTINT");
+  EXPECT_EQ(Obj("c")->conval->intval, 5);
+  const Node x = Expr("CONST c = 5;", "c");
+  EXPECT_EQ(x->obj, Obj("c"));
+  EXPECT_NE(x->conval, Obj("c")->conval);
+  EXPECT_EQ(Expr("CONST c = 5;", "c + 1")->obj, nullptr);
+}
+
 TEST_F(Fold, DivAndMod) {
   Check({
       {"(-7) DIV 2", "-4:SHORTINT", {}},
@@ -92,24 +101,15 @@ TEST_F(Fold, Reals) {
 
 TEST_F(Fold, RelationsStringsAndSets) {
   Check({
-      {"'abc' < 'abd'", "TRUE", {}},
-      {"'ab' < 'abc'", "TRUE", {}},
-      {"'a' < 'ab'", "TRUE", {}},
-      {"'ab' = 'ab'", "TRUE", {}},
-      {"\"\" < 'a'", "TRUE", {}},
-      {"0E9X > 'z'", "TRUE", {}},
-      {"{1} < {2}", "{1}", {108}},
-      {"TRUE < FALSE", "TRUE", {108}},
-      {"NIL = NIL", "TRUE", {}},
-      {"1 = 1.0", "TRUE", {}},
-      {"{1, 2} = {2, 1}", "TRUE", {}},
-      {"{0..31} - {1..30}", "{0,31}", {}},
-      {"{1, 2} * {2, 3}", "{2}", {}},
-      {"{1, 2} / {2, 3}", "{1,3}", {}},
-      {"3 IN {1, 3}", "TRUE", {}},
-      {"1 = 'a'", "TRUE", {100}},
-      {"TRUE & 1", "TRUE", {100}},
-      {"1 & 2", "1:SHORTINT", {94}},
+      {"'abc' < 'abd'", "TRUE", {}},   {"'ab' < 'abc'", "TRUE", {}},
+      {"'a' < 'ab'", "TRUE", {}},      {"'ab' = 'ab'", "TRUE", {}},
+      {"\"\" < 'a'", "TRUE", {}},      {"0E9X > 'z'", "TRUE", {}},
+      {"{1} < {2}", "{1}", {108}},     {"TRUE < FALSE", "TRUE", {108}},
+      {"NIL = NIL", "TRUE", {}},       {"1 = 1.0", "TRUE", {}},
+      {"{1, 2} = {2, 1}", "TRUE", {}}, {"{0..31} - {1..30}", "{0,31}", {}},
+      {"{1, 2} * {2, 3}", "{2}", {}},  {"{1, 2} / {2, 3}", "{1,3}", {}},
+      {"3 IN {1, 3}", "TRUE", {}},     {"1 = 'a'", "TRUE", {100}},
+      {"TRUE & 1", "TRUE", {100}},     {"1 & 2", "1:SHORTINT", {94}},
       {"'a' + 'b'", "97:CHAR", {105}},
   });
 }

@@ -133,8 +133,8 @@ TEST_F(Declarations, ForwardPointers) {
     many += " P" + std::to_string(k) + " = POINTER TO Q;";
   many += " Q = RECORD END;";
   Check({{many.c_str(), {}}});
-  const std::string tooMany = many.substr(0, many.size() - 16) + " P64 = POINTER TO Q; " +
-                              " Q = RECORD END;";
+  const std::string tooMany =
+      many.substr(0, many.size() - 16) + " P64 = POINTER TO Q; " + " Q = RECORD END;";
   const std::vector<int> errors = Errors("MODULE M; " + tooMany + " END M.");
   ASSERT_FALSE(errors.empty()) << text;
   EXPECT_EQ(errors[0], 224);
@@ -170,8 +170,8 @@ TEST_F(Declarations, FormalParameters) {
 }
 
 TEST_F(Declarations, RecordFieldsInOrder) {
-  const Struct r = TypeOf("TYPE B = RECORD a: INTEGER END; R = RECORD (B) m*, c-: CHAR; b: SET END;",
-                          "R");
+  const Struct r =
+      TypeOf("TYPE B = RECORD a: INTEGER END; R = RECORD (B) m*, c-: CHAR; b: SET END;", "R");
   Object f = r->link;
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(Name(f->name), "m");

@@ -20,10 +20,10 @@ inline std::string Name(const HXS::Name &n) { return reinterpret_cast<const char
 
 // A short name of a structure: its type name, else its form.
 inline std::string TypeName(Struct t) {
-  static const char *const forms[] = {"UNDEF", "BYTE", "BOOLEAN", "CHAR",  "SHORTINT", "INTEGER",
-                                      "LONGINT", "REAL", "LONGREAL", "SET", "STRING", "NIL",
-                                      "VOID", "POINTER", "PROCEDURE", "?", "INT8", "INT16",
-                                      "INT32", "INT64", "STRUCT"};
+  static const char *const forms[] = {
+      "UNDEF",     "BYTE",     "BOOLEAN", "CHAR",   "SHORTINT", "INTEGER", "LONGINT",
+      "REAL",      "LONGREAL", "SET",     "STRING", "NIL",      "VOID",    "POINTER",
+      "PROCEDURE", "?",        "INT8",    "INT16",  "INT32",    "INT64",   "STRUCT"};
   if (t->strobj != nullptr && t->strobj->name[0] != 0)
     return Name(t->strobj->name);
   return forms[t->form];
@@ -184,8 +184,8 @@ inline std::string Dump(Node x) {
       return "(IS " + Dump(x->left) + " " + Name(x->obj->name) + ")";
     return std::string("(") + OpName(x->subcl) + " " + Dump(x->left) + ")" + t;
   case HXT::NodeDyadicOp:
-    return std::string("(") + OpName(x->subcl) + " " + Dump(x->left) + " " + Dump(x->right) +
-           ")" + t;
+    return std::string("(") + OpName(x->subcl) + " " + Dump(x->left) + " " + Dump(x->right) + ")" +
+           t;
   case HXT::NodeAssignment:
     return std::string("(") + AssignName(x->subcl) + " " + Dump(x->left) + " " + Dump(x->right) +
            ")";

@@ -33,6 +33,30 @@ TEST_F(Modules, EmptyModule) {
   EXPECT_EQ(Name(HXT::SelfName), "M");
 }
 
+// Errors point just behind the construct they are about, where the next token begins.
+TEST_F(Modules, ErrorPositions) {
+  const struct {
+    const char *src, *after; // the error is reported just behind after
+    int n;
+  } cases[] = {
+      {"MODULE M; VAR i: INTEGER; BEGIN i := TRUE END M.", "i := TRUE", 113},
+      {"MODULE M; BEGIN x := 1 END M.", "BEGIN x", 0},
+      {"MODULE M; VAR i: INTEGER; BEGIN i := 1 i := 2 END M.", "i := 1", 39},
+      {"MODULE M; END N.", "END", 4},
+      {"MODULE M; TYPE T = T; END M.", "T = T", 58},
+      {"MODULE M; VAR a: ARRAY 4 OF CHAR; BEGIN a[4] := 0X END M.", "a[4", 81},
+      {"MODULE M; IMPORT SYSTEM; VAR i: INTEGER; BEGIN SYSTEM.GETREG(0, i) END M.",
+       "SYSTEM.GETREG(0", 220},
+  };
+  for (const auto &c : cases) {
+    Parse(c.src);
+    const std::string src = c.src;
+    const long pos = static_cast<long>(src.find(c.after) + std::string(c.after).size());
+    ASSERT_FALSE(diags.empty()) << c.src;
+    EXPECT_EQ(diags[0], (Diag{c.n, pos, ""})) << c.src << "\n" << text;
+  }
+}
+
 TEST_F(Modules, HeadingErrors) {
   Check({
       {"M; END M.", {16}},
@@ -149,8 +173,7 @@ TEST_F(Modules, ForwardDeclarations) {
   Check({
       {"MODULE M; PROCEDURE ^ P(x: INTEGER); PROCEDURE P(x: INTEGER); END P; END M.", {}},
       {"MODULE M; PROCEDURE ^ P(x: INTEGER); PROCEDURE P(y: INTEGER); END P; END M.", {115}},
-      {"MODULE M; PROCEDURE ^ P(x: INTEGER); PROCEDURE P(VAR x: INTEGER); END P; END M.",
-       {115}},
+      {"MODULE M; PROCEDURE ^ P(x: INTEGER); PROCEDURE P(VAR x: INTEGER); END P; END M.", {115}},
       {"MODULE M; PROCEDURE ^ P(x: INTEGER); PROCEDURE P; END P; END M.", {116}},
       {"MODULE M; PROCEDURE ^ P(): INTEGER; PROCEDURE P; END P; END M.", {117}},
       {"MODULE M; PROCEDURE ^ P*; PROCEDURE P; END P; END M.", {118}},

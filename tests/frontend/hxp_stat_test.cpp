@@ -158,8 +158,8 @@ TEST_F(Statements, CaseErrors) {
       {(many + "END").c_str(), {}},
       {(many + "| 1000: END").c_str(), {213}},
   });
-  const Node reversed =
-      BodyStatements(Parse(std::string("MODULE M; ") + decls + " BEGIN CASE i OF 5..1: END END M."));
+  const Node reversed = BodyStatements(
+      Parse(std::string("MODULE M; ") + decls + " BEGIN CASE i OF 5..1: END END M."));
   EXPECT_EQ(reversed->right->conval->intval, 5);
   EXPECT_EQ(reversed->right->conval->intval2, 5);
 }

@@ -1,4 +1,5 @@
 (* brenz Out.Mod Heap.Mod -m *)
+(* clang Heap.c *)
 MODULE Heap; (* NEW and SYSTEM.NEW while the collector runs; the roots it must find *)
 
 IMPORT SYSTEM, Out;

@@ -2,8 +2,8 @@
 (* present KandR.c static LONGINT KandR_Sum (); *)
 (* present KandR.c #define __KandR_Node_Weight(n) __SEND(__TYPEOF(n), 0, LONGINT *)
 (* present KandR.c main(argc, argv) *)
-(* clang KandR.c *)
-(* clang Checked.c *)
+(* clangknr KandR.c *)
+(* clangknr Checked.c *)
 MODULE KandR; (* the whole program in K&R C: no prototypes, promoted arguments *)
 
 IMPORT Checked, Out;

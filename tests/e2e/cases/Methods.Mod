@@ -1,4 +1,5 @@
 (* brenz Out.Mod Methods.Mod -m *)
+(* clang Methods.c *)
 MODULE Methods; (* type-bound procedures, redefinitions and super calls *)
 
 IMPORT Out;

@@ -1,4 +1,7 @@
 (* brenz Out.Mod Geo.Mod Figures.Mod Modules.Mod -m *)
+(* clang Geo.c *)
+(* clang Figures.c *)
+(* clang Modules.c *)
 MODULE Modules; (* modules importing modules: initialisation order, imported types and methods *)
 
 IMPORT G := Geo, Figures, Out;

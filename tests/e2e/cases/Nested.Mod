@@ -1,4 +1,5 @@
 (* brenz Out.Mod Nested.Mod -m *)
+(* clang Nested.c *)
 MODULE Nested; (* nested procedures that use the variables of enclosing ones *)
 
 IMPORT Out;

@@ -1,4 +1,5 @@
 (* brenz Out.Mod OpenArrays.Mod -m *)
+(* clang OpenArrays.c *)
 MODULE OpenArrays; (* open arrays of several dimensions, by value and by VAR *)
 
 IMPORT SYSTEM, Out;

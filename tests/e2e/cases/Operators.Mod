@@ -1,4 +1,5 @@
 (* brenz Out.Mod Operators.Mod -m *)
+(* clang Operators.c *)
 MODULE Operators; (* operators and standard procedures *)
 
 IMPORT Out;

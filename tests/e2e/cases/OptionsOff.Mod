@@ -9,7 +9,7 @@
 (* present Checked.c 	double _x; *)
 (* present Checked.c 	REAL x = _x; *)
 (* present Checked.c export void *Checked__init() *)
-(* clang Checked.c *)
+(* clangknr Checked.c *)
 MODULE OptionsOff; (* options x, t, a, p and k toggled for Checked: no checks, K&R C *)
 
 IMPORT Checked;

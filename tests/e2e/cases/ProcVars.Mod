@@ -1,4 +1,5 @@
 (* brenz Out.Mod ProcVars.Mod -m *)
+(* clang ProcVars.c *)
 MODULE ProcVars; (* procedure variables and procedure types *)
 
 IMPORT Out;

@@ -1,4 +1,5 @@
 (* brenz Out.Mod Reals.Mod -m *)
+(* clang Reals.c *)
 MODULE Reals; (* REAL and LONGREAL: literals in the generated C, arithmetic and conversions *)
 
 IMPORT Out;

@@ -1,4 +1,5 @@
 (* brenz Out.Mod Records.Mod -m *)
+(* clang Records.c *)
 MODULE Records; (* records, extensions, pointers and anonymous records *)
 
 IMPORT Out;

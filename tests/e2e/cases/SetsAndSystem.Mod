@@ -1,4 +1,5 @@
 (* brenz Out.Mod SetsAndSystem.Mod -m *)
+(* clang SetsAndSystem.c *)
 MODULE SetsAndSystem; (* sets, and the procedures of SYSTEM *)
 
 IMPORT SYSTEM, Out;

@@ -1,6 +1,7 @@
 (* brenz Out.Mod Stamps.Mod -m *)
 (* present Stamps.c struct Stamps__2 { *)
 (* present Stamps.c struct Stamps___ *)
+(* clang Stamps.c *)
 MODULE Stamps; (* local names that could read like the names of anonymous records *)
 
 IMPORT Out;

@@ -1,4 +1,5 @@
 (* brenz Out.Mod Statements.Mod -m *)
+(* clang Statements.c *)
 MODULE Statements; (* every statement *)
 
 IMPORT Out;

@@ -1,4 +1,5 @@
 (* brenz Out.Mod Strings.Mod -m *)
+(* clang Strings.c *)
 MODULE Strings; (* string constants, character arrays, COPY and comparison *)
 
 IMPORT Out;

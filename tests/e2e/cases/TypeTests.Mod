@@ -1,4 +1,5 @@
 (* brenz Out.Mod TypeTests.Mod -m *)
+(* clang TypeTests.c *)
 MODULE TypeTests; (* type tests, type guards and WITH *)
 
 IMPORT Out;
