@@ -22,7 +22,7 @@ bool IsArray(Struct t) {
 
 bool IsCharArray(Struct t) { return IsArray(t) && t->BaseTyp->form == FormChar; }
 
-// Checks of the first argument: 126 for a type or a procedure.
+// Error 126 for a type or a procedure as argument.
 bool TypeOrProc(Node x) {
   if (!IsTypeOrProc(x))
     return false;
@@ -30,7 +30,7 @@ bool TypeOrProc(Node x) {
   return true;
 }
 
-// A variable that may be assigned to: errors 112 and 76.
+// A designator of a variable, else error 112.
 bool Variable(Node x) {
   if (NotVar(x)) {
     err(112);

@@ -364,6 +364,10 @@ ConstExt NewExt();
 
 // --- scopes and look-up --------------------------------------------------------------------
 
+// Sizes of the predeclared types from the target description, which was all zero when the
+// universe was built.
+void SetPredeclaredSizes();
+
 void OpenScope(SHORTINT level, Object owner);
 void CloseScope();
 void Init(const HXS::Name &name, SET opt);

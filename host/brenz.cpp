@@ -12,7 +12,6 @@
 #include "HXV.h"
 #include "Kernel0.h"
 #include "extTools.h"
-#include "version.h"
 #include "vt100.h"
 
 #include <csignal>
@@ -62,26 +61,6 @@ void RefuseLongName() {
   }
 }
 
-// Sizes of the predeclared types, built while the target description was still all zero.
-void SetPredeclaredSizes() {
-  HXT::bytetyp->size = HXM::ByteSize;
-  if (!version::classic) {
-    HXT::int8typ->size = 1;
-    HXT::int16typ->size = 2;
-    HXT::int32typ->size = 4;
-    HXT::int64typ->size = 8;
-  }
-  HXT::sysptrtyp->size = HXM::PointerSize;
-  HXT::chartyp->size = HXM::CharSize;
-  HXT::settyp->size = HXM::SetSize;
-  HXT::realtyp->size = HXM::RealSize;
-  HXT::inttyp->size = HXM::IntSize;
-  HXT::linttyp->size = HXM::LIntSize;
-  HXT::lrltyp->size = HXM::LRealSize;
-  HXT::sinttyp->size = HXM::SIntSize;
-  HXT::booltyp->size = HXM::BoolSize;
-}
-
 } // namespace
 
 void Module(bool &done) {
@@ -112,7 +91,7 @@ void Module(bool &done) {
 void Translate() {
   std::string modulesobj;
   HXM::OpenPar();
-  SetPredeclaredSizes();
+  HXT::SetPredeclaredSizes();
   for (;;) {
     RefuseLongName();
     const HXM::INTEGER next = HXM::S;

@@ -56,22 +56,7 @@ inline void Target() {
     Stdout quiet;
     HXM::GetProperties();
   }
-  HXT::bytetyp->size = HXM::ByteSize;
-  if (!version::classic) {
-    HXT::int8typ->size = 1;
-    HXT::int16typ->size = 2;
-    HXT::int32typ->size = 4;
-    HXT::int64typ->size = 8;
-  }
-  HXT::sysptrtyp->size = HXM::PointerSize;
-  HXT::chartyp->size = HXM::CharSize;
-  HXT::settyp->size = HXM::SetSize;
-  HXT::realtyp->size = HXM::RealSize;
-  HXT::inttyp->size = HXM::IntSize;
-  HXT::linttyp->size = HXM::LIntSize;
-  HXT::lrltyp->size = HXM::LRealSize;
-  HXT::sinttyp->size = HXM::SIntSize;
-  HXT::booltyp->size = HXM::BoolSize;
+  HXT::SetPredeclaredSizes();
   HXT::typSize = HXV::TypSize;
 }
 
