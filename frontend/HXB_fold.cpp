@@ -23,36 +23,19 @@ double FoldRealBound() {
 }
 const double R = FoldRealBound();
 
-// The two's-complement value of a 32-bit pattern.
-LONGINT FromBits(uint32_t u) {
-  return u <= uint32_t{MAX} ? static_cast<LONGINT>(u) : -static_cast<LONGINT>(~u) - 1;
-}
-
 bool IsInteger(SHORTINT form) { return HXM::In(IntegerForms, form); }
 
 bool IsSysInteger(SHORTINT form) { return FormInt8 <= form && form <= FormInt64; }
 
 bool IsReal(SHORTINT form) { return HXM::In(RealForms, form); }
 
-// DIV and MOD of the runtime: floor for a positive divisor, its own formulas for a negative one.
-LONGINT Div(LONGINT x, LONGINT y) {
+// Floor division and its remainder, for divisors of either sign, as the runtime computes them.
+int64_t Div(LONGINT x, LONGINT y) {
   const int64_t a = x, b = y;
-  if (y > 0)
-    return static_cast<LONGINT>(a / b - (a % b != 0 && a < 0));
-  if (x >= 0)
-    return static_cast<LONGINT>(a / b);
-  return static_cast<LONGINT>(-((b - 1 - a) / b));
+  return a / b - (a % b != 0 && (a % b < 0) != (b < 0));
 }
 
-LONGINT Mod(LONGINT x, LONGINT y) {
-  const int64_t a = x, b = y;
-  if (y > 0)
-    return static_cast<LONGINT>(a - b * Div(x, y));
-  if (x >= 0)
-    return static_cast<LONGINT>(a % b);
-  const uint32_t r = (0u - static_cast<uint32_t>(x)) % static_cast<uint32_t>(y);
-  return r == 0 ? 0 : FromBits(static_cast<uint32_t>(y) - r);
-}
+int64_t Mod(LONGINT x, LONGINT y) { return int64_t{x} - Div(x, y) * y; }
 
 // Brings the types of two constants together; what cannot be unified makes y a copy of x.
 void Unify(Node x, Node y) {
@@ -240,7 +223,9 @@ INTEGER OverflowError(INTEGER op) {
     return 206;
   case OpSubtract:
     return 207;
-  default: // the quotients
+  case OpDiv: // only MIN(LONGINT) DIV (-1) overflows
+    return 203;
+  default: // the real quotient
     return 205;
   }
 }

@@ -215,15 +215,27 @@ long SYSTEM_ABS(long i) { return i >= 0 ? i : (long)(0UL - (unsigned long)i); }
 
 double SYSTEM_ABSD(double i) { return i >= 0 ? i : -i; }
 
+/* Floor division and its remainder, for divisors of either sign, in unsigned arithmetic. */
 long SYSTEM_DIV(unsigned long x, unsigned long y) {
-  if ((long)x >= 0) {
-    return (long)(x / y);
+  unsigned long m;
+  if ((long)y > 0) {
+    if ((long)x >= 0) {
+      return (long)(x / y);
+    }
+    return (long)(0UL - (y - x - 1) / y);
   }
-  return (long)(0UL - (y - x - 1) / y);
+  m = 0UL - y;
+  if ((long)x <= 0) {
+    return (long)((0UL - x) / m);
+  }
+  return (long)(0UL - (x + m - 1) / m);
 }
 
 long SYSTEM_MOD(unsigned long x, unsigned long y) {
   unsigned long r;
+  if ((long)y < 0) {
+    return (long)(x - (unsigned long)SYSTEM_DIV(x, y) * y);
+  }
   if ((long)x >= 0) {
     return (long)(x % y);
   }

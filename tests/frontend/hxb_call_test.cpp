@@ -172,6 +172,7 @@ TEST_F(Calls, LeafFlagsAndStaticLinks) {
 TEST_F(Calls, Designators) {
   Check({
       {"p.f := 1; p^.f := 1; parr[3] := 'x'; ia[i] := 1; p1(P1).f := 1", {}},
+      {"i := SYSTEM", {127}},
       {"c^ := 1", {78}},
       {"i^ := 1", {84}},
       {"pr^ := 1", {57}},

@@ -13,6 +13,11 @@ struct Case {
 
 class Compat : public Parser {
 protected:
+  void SetUp() override {
+    if (version::classic)
+      GTEST_SKIP() << "the cases use the SYSTEM integer types of the full variant";
+  }
+
   void Check(const std::vector<Case> &cases) {
     for (const Case &c : cases) {
       Stats(decls, c.stats);

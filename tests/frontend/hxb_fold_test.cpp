@@ -14,6 +14,11 @@ struct Case {
 
 class Fold : public Parser {
 protected:
+  void SetUp() override {
+    if (version::classic)
+      GTEST_SKIP() << "the cases use the SYSTEM integer types of the full variant";
+  }
+
   void Check(const std::vector<Case> &cases) {
     for (const Case &c : cases) {
       const Node x = Expr(decls, c.expr);
@@ -68,11 +73,15 @@ TEST_F(Fold, DivAndMod) {
       {"MAX(LONGINT) MOD MAX(LONGINT)", "0:SHORTINT", {}},
       {"7 DIV 0", "7:SHORTINT", {205}},
       {"7 MOD 0", "7:SHORTINT", {205}},
-      // a negative divisor gives the values of the runtime's DIV and MOD
-      {"(-7) DIV (-2)", "2:SHORTINT", {}},
-      {"(-7) MOD (-2)", "-9:SHORTINT", {}},
-      {"7 DIV (-2)", "-3:SHORTINT", {}},
-      {"7 MOD (-2)", "1:SHORTINT", {}},
+      // a negative divisor: floor division, x = (x DIV y) * y + x MOD y
+      {"(-7) DIV (-2)", "3:SHORTINT", {}},
+      {"(-7) MOD (-2)", "-1:SHORTINT", {}},
+      {"7 DIV (-2)", "-4:SHORTINT", {}},
+      {"7 MOD (-2)", "-1:SHORTINT", {}},
+      {"8 MOD (-2)", "0:SHORTINT", {}},
+      {"MIN(LONGINT) DIV (-1)", "-2147483648:LONGINT", {203}},
+      {"MIN(LONGINT) MOD (-1)", "0:SHORTINT", {}},
+      {"MAX(LONGINT) DIV MIN(LONGINT)", "-1:SHORTINT", {}},
   });
 }
 

@@ -27,7 +27,7 @@ protected:
       "P = POINTER TO R; Q = POINTER TO S; P1 = POINTER TO R1; "
       "A = POINTER TO ARRAY 4 OF CHAR; B = POINTER TO ARRAY 4 OF INTEGER; "
       "VAR i, j: INTEGER; b, c: BOOLEAN; ch: CHAR; s: ARRAY 10 OF CHAR; set: SET; x: REAL; "
-      "p: P; q: Q; p1: P1; pa: A; pb: B; pr: SYSTEM.PTR;";
+      "p: P; q: Q; p1: P1; pa: A; pb: B; pr: SYSTEM.PTR; r: R;";
 };
 
 TEST_F(Operators, PowersOfTwoAndNeutralOperands) {
@@ -74,6 +74,12 @@ TEST_F(Operators, Booleans) {
       {"i OR j", "i", {95}},
       {"~i", "i", {98}},
       {"b * c", "(* b c):UNDEF", {101}},
+      {"b / c", "(/ b c):UNDEF", {102}},
+      {"x DIV 2", "(DIV x 2:REAL):UNDEF", {103}},
+      {"x MOD 2", "(MOD x 2:REAL):UNDEF", {104}},
+      {"b + c", "(+ b c):UNDEF", {105}},
+      {"b - c", "(- b c):UNDEF", {106}},
+      {"r = r", "(= r r):UNDEF", {107}},
   });
 }
 
@@ -94,7 +100,8 @@ TEST_F(Operators, StringsAndCharacters) {
 TEST_F(Operators, OrderingOfBooleansIsLogged) {
   EXPECT_EQ(Dump(Expr(decls, "b < c")), "(< b c):UNDEF");
   EXPECT_EQ(Numbers(), std::vector<int>{108});
-  EXPECT_NE(text.find("\nELSE in Op()\n"), std::string::npos) << text;
+  // the classic variant reports without the log line
+  EXPECT_EQ(text.find("\nELSE in Op()\n") != std::string::npos, !version::classic) << text;
 }
 
 TEST_F(Operators, Sets) {

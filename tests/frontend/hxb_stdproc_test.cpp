@@ -14,6 +14,11 @@ struct Case {
 
 class StandardProcedures : public Parser {
 protected:
+  void SetUp() override {
+    if (version::classic)
+      GTEST_SKIP() << "the cases use the SYSTEM integer types of the full variant";
+  }
+
   // Function calls are parsed as expressions, proper procedures as statements.
   void Functions(const std::vector<Case> &cases) { Check(cases, true); }
   void Procedures(const std::vector<Case> &cases) { Check(cases, false); }

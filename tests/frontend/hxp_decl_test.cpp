@@ -55,6 +55,7 @@ TEST_F(Declarations, TypeErrors) {
       {"TYPE R = RECORD f: ARRAY OF CHAR END;", {88}},
       {"VAR i: INTEGER; TYPE T = ARRAY i OF CHAR;", {50}},
       {"TYPE T = POINTER TO INTEGER;", {57}},
+      {"TYPE R = RECORD END; T = POINTER R;", {28}},
       {"TYPE R = RECORD END; T = POINTER TO POINTER TO R;", {57}},
       {"CONST c = 1; TYPE T = POINTER TO c;", {52}},
       {"TYPE R = RECORD (INTEGER) END;", {52}},

@@ -50,6 +50,14 @@ static void arith_DivMod(void) {
       {-1, MAX, -1, MAX - 1},
       {MAX, 2, 1073741823, 1},
       {MAX, MAX, 1, 0},
+      /* negative divisors: floor division too */
+      {-7, -2, 3, -1},
+      {7, -2, -4, -1},
+      {8, -2, -4, 0},
+      {0, -3, 0, 0},
+      {MIN, -3, 715827882, -2},
+      {MAX, MIN, -1, -1},
+      {MIN, MIN, 1, 0},
   };
   int i;
   LONGINT a, b;

@@ -1,0 +1,24 @@
+(* args: -Sf Lib.Mod Procedures.Mod *)
+MODULE Procedures;
+(* Procedure declaration errors, one a line. *)
+IMPORT Lib;
+TYPE
+  T* = POINTER TO TD; TD* = RECORD END;
+  T1* = POINTER TO TD1; TD1* = RECORD (TD) END;
+  LR = Lib.R;
+PROCEDURE (t: T) M*; END M;
+PROCEDURE (t: T1) M; END M;
+PROCEDURE (VAR t: T) N; END N;
+PROCEDURE (VAR r: LR) K; END K;
+PROCEDURE ^ F(x: INTEGER);
+PROCEDURE F(y: INTEGER); END F;
+PROCEDURE ^ G*;
+PROCEDURE G; END G;
+PROCEDURE H; END H;
+PROCEDURE H; END H;
+PROCEDURE + I; END I;
+PROCEDURE O;
+  PROCEDURE Inner*; END Inner;
+END O;
+PROCEDURE E; END X;
+END Procedures.
