@@ -11,7 +11,7 @@ cc=$4
 flags=$5
 inc=$6
 here=$(cd "$(dirname "$0")" && pwd)
-runs=5
+runs=7
 
 fail() {
   echo "translator.sh: $*" >&2
