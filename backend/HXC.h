@@ -51,6 +51,7 @@ extern const char *keytab[NofKeywords];
 // --- output primitives and C names -------------------------------------------------------------
 
 std::string Str(const CHAR *s); // characters up to the first 0X
+void Name(const HXS::Name &name);
 void Init();
 void Indent(INTEGER count);
 void BegStat();
@@ -63,6 +64,15 @@ INTEGER PerfectHash(const CHAR *s);
 bool IsKeyword(const CHAR *name);
 void Ident(Object obj);
 void InitKeywords();
+
+// Visits the objects of a scope's name tree in alphabetical order.
+template <typename Visit> void InOrder(Object obj, Visit visit) {
+  if (obj != nullptr) {
+    InOrder(obj->left, visit);
+    visit(obj);
+    InOrder(obj->right, visit);
+  }
+}
 
 // --- record layout ------------------------------------------------------------------------------
 

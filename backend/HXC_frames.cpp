@@ -12,16 +12,6 @@ namespace {
 
 bool GlbPtrs;
 
-void Name(const HXS::Name &name) { HXM::WriteString(Str(name.data())); }
-
-template <typename Visit> void InOrder(Object obj, Visit visit) {
-  if (obj != nullptr) {
-    InOrder(obj->left, visit);
-    visit(obj);
-    InOrder(obj->right, visit);
-  }
-}
-
 void GenHeaderMsg() {
   static const char letters[] = "xvrtspkaiemlPScMfFV";
   HXM::WriteString("/*");

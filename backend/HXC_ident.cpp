@@ -152,8 +152,6 @@ constexpr const char *keywords[] = {"asm",
                                     "_Decimal128"};
 static_assert(sizeof(keywords) / sizeof(keywords[0]) == NofKeywords);
 
-void Name(const HXS::Name &name) { HXM::WriteString(Str(name.data())); }
-
 bool IsSystemType(Object obj) {
   if (obj == HXT::sysptrtyp->strobj || obj == HXT::bytetyp->strobj) {
     return true;
@@ -168,6 +166,8 @@ struct Initialiser {
 } initialiser;
 
 } // namespace
+
+void Name(const HXS::Name &name) { HXM::WriteString(Str(name.data())); }
 
 void Ident(Object obj) {
   const SHORTINT mode = obj->mode;

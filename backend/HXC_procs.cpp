@@ -6,15 +6,13 @@ namespace HXC {
 
 namespace {
 
-void Name(const HXS::Name &name) { HXM::WriteString(Str(name.data())); }
-
 bool IsArray(Struct typ) {
   return typ->comp == HXT::CompositionFixedArray || typ->comp == HXT::CompositionOpenArray;
 }
 
 // The C name of the type of a copied value array; an anonymous one has none.
 void ArrayTypeName(Struct typ) {
-  if (typ->strobj == nullptr || typ->strobj->name[0] == 0) {
+  if (!HXT::Named(typ)) {
     HXM::Mark(200, typ->txtpos);
   } else {
     Ident(typ->strobj);

@@ -6,8 +6,6 @@ namespace HXC {
 
 namespace {
 
-bool Named(Struct typ) { return typ->strobj != nullptr && typ->strobj->name[0] != 0; }
-
 bool IsArray(Struct typ) {
   return typ->comp == HXT::CompositionFixedArray || typ->comp == HXT::CompositionOpenArray;
 }
@@ -18,21 +16,11 @@ bool IsRecord(Struct typ) { return typ->comp == HXT::CompositionRecord; }
 
 bool IsVarRecord(Object par) { return par->mode == HXT::ModeReferenceParam && IsRecord(par->typ); }
 
-void Name(const HXS::Name &name) { HXM::WriteString(Str(name.data())); }
-
-template <typename Visit> void InOrder(Object obj, Visit visit) {
-  if (obj != nullptr) {
-    InOrder(obj->left, visit);
-    visit(obj);
-    InOrder(obj->right, visit);
-  }
-}
-
 } // namespace
 
 void Stars(Struct typ, bool &openClause) {
   openClause = false;
-  if (Named(typ) || IsRecord(typ)) {
+  if (HXT::Named(typ) || IsRecord(typ)) {
     return;
   }
   if (IsArray(typ)) {
@@ -84,13 +72,14 @@ void DeclareObj(Object dcl, bool scopeDef) {
   }
   openClause = false;
   for (;;) {
-    if (Named(typ) || typ->form == HXT::FormVoid || IsRecord(typ)) {
+    if (HXT::Named(typ) || typ->form == HXT::FormVoid || IsRecord(typ)) {
       break;
     }
     if (typ->form == HXT::FormPointer) {
-      if (!IsOpenArray(typ->BaseTyp)) {
-        openClause = true;
+      if (IsOpenArray(typ->BaseTyp)) { // the struct of lengths and data holds the rest
+        break;
       }
+      openClause = true;
     } else if (typ->form == HXT::FormProcedure || IsArray(typ)) {
       if (openClause) {
         HXM::Write(')');
@@ -394,7 +383,7 @@ void DefineType(Struct str) {
   if (HXM::currFile == 0 && str->ref >= HXT::ReferenceUnassigned) {
     return;
   }
-  Object obj = Named(str) ? str->strobj : nullptr;
+  Object obj = HXT::Named(str) ? str->strobj : nullptr;
   if (obj == nullptr || Undefined(obj)) {
     if (obj != nullptr) {
       if (obj->linkadr == typeInProgress) {
@@ -468,7 +457,7 @@ void TypeDefs(Object obj) {
 void DefAnonRecs(Node n) {
   for (; n != nullptr && n->class_ == HXT::NodeTypeDescriptor; n = n->link) {
     Struct rec = n->typ;
-    if (Named(rec) || (HXM::currFile != 1 && rec->ref >= HXT::ReferenceUnassigned)) {
+    if (HXT::Named(rec) || (HXM::currFile != 1 && rec->ref >= HXT::ReferenceUnassigned)) {
       continue;
     }
     DefineType(rec);

@@ -18,7 +18,7 @@ bool IsConstant(Node n) { return n->class_ == HXT::NodeConstant; }
 // The C name of the type of a variable read or written by SYSTEM.GET and SYSTEM.PUT; a pointer
 // or procedure type without a name is moved as an address.
 void TypeName(Struct typ) {
-  if (typ->strobj != nullptr && typ->strobj->name[0] != 0) {
+  if (HXT::Named(typ)) {
     HXC::Ident(typ->strobj);
   } else {
     W("SYSTEM_PTR");
@@ -32,7 +32,7 @@ void Value(Node l, Node r) {
   if (typ == r->typ) {
     expr(r, -1);
   } else if (typ->form == HXT::FormPointer && r->typ->form != HXT::FormNil) {
-    if (typ->strobj != nullptr && typ->strobj->name[0] != 0) {
+    if (HXT::Named(typ)) {
       HXM::Write('(');
       HXC::Ident(typ->strobj);
       HXM::Write(')');

@@ -22,6 +22,30 @@ void CheckSym(INTEGER s) {
     err(s);
 }
 
+bool NextInList(INTEGER sep, INTEGER n) {
+  if (sym == sep) {
+    HXS::Get(sym);
+    return true;
+  }
+  if (sym == HXS::TokenIdentifier) {
+    err(n);
+    return true;
+  }
+  return false;
+}
+
+void ListType(Object first, Struct &banned) {
+  CheckSym(HXS::TokenColon);
+  Struct typ;
+  Type(typ, banned);
+  if (typ->comp == CompositionOpenArray) {
+    err(88);
+    typ = undftyp;
+  }
+  for (; first != nullptr; first = first->link)
+    first->typ = typ;
+}
+
 void AppendVariable(Object obj) {
   if (topScope->scope == nullptr) {
     topScope->scope = obj;
@@ -210,28 +234,12 @@ void RecordType(Struct &typ, Struct &banned) {
         } else {
           err(38);
         }
-        if (sym == HXS::TokenComma)
-          HXS::Get(sym);
-        else if (sym == HXS::TokenIdentifier)
-          err(19);
-        else
+        if (!NextInList(HXS::TokenComma, 19))
           break;
       }
-      CheckSym(HXS::TokenColon);
-      Struct ftyp;
-      Type(ftyp, banned);
-      if (ftyp->comp == CompositionOpenArray) {
-        err(88);
-        ftyp = undftyp;
-      }
-      for (Object fld = first; fld != nullptr; fld = fld->link)
-        fld->typ = ftyp;
+      ListType(first, banned);
     }
-    if (sym == HXS::TokenSemicolon)
-      HXS::Get(sym);
-    else if (sym == HXS::TokenIdentifier)
-      err(39);
-    else
+    if (!NextInList(HXS::TokenSemicolon, 39))
       break;
   }
   CloseScope();
@@ -389,11 +397,7 @@ void FormalParameters(Object &firstPar, Struct &resTyp) {
       Type(typ, banned);
       for (Object par = first; par != nullptr; par = par->link)
         par->typ = typ;
-      if (sym == HXS::TokenSemicolon)
-        HXS::Get(sym);
-      else if (sym == HXS::TokenIdentifier)
-        err(39);
-      else
+      if (!NextInList(HXS::TokenSemicolon, 39))
         break;
     }
   }

@@ -34,9 +34,15 @@ void CheckSym(INTEGER s);
 void qualident(Object &id);
 void ConstExpression(Node &x);
 void CheckMark(SHORTINT &vis);
+// The separator sep after an item of a list: TRUE when another item follows, also where an
+// identifier stands in the place of sep (error n).
+bool NextInList(INTEGER sep, INTEGER n);
 // Parses a type; banned is the structure that must not be named inside it.
 void TypeDecl(Struct &typ, Struct &banned);
 void Type(Struct &typ, Struct &banned);
+// ": Type" after a list of fields or variables, given to each from first on; an open array is
+// error 88.
+void ListType(Object first, Struct &banned);
 void FormalParameters(Object &firstPar, Struct &resTyp);
 
 void selector(Node &x);

@@ -18,6 +18,24 @@ bool HasBody(Object proc) {
 
 void Block(Node &procdec, Node &statseq);
 
+// The block of proc (nullptr: the module) and the name after its END, which must be name; its
+// node keeps in conval->intval the position c where the block began.
+Node NamedBlock(Object proc, const HXS::Name &name, LONGINT c) {
+  Node procdec = nullptr, statseq = nullptr;
+  Block(procdec, statseq);
+  HXB::Enter(procdec, statseq, proc);
+  procdec->conval = NewConst();
+  procdec->conval->intval = c;
+  if (sym == HXS::TokenIdentifier) {
+    if (HXS::StrCmp(HXS::name.data(), name.data()) != 0)
+      err(4);
+    HXS::Get(sym);
+  } else {
+    err(38);
+  }
+  return procdec;
+}
+
 // TRUE when x is a proper extension of b; pointers are compared by their bases.
 bool Extends(Struct x, Struct b) {
   if (x->form == FormPointer && b->form == FormPointer) {
@@ -247,19 +265,7 @@ void ProcedureDeclaration::Body() {
   const LONGINT c = HXM::errpos;
   proc_->conval->setval |= 1u << ProcHasBody;
   CheckSym(HXS::TokenSemicolon);
-  Node procdec = nullptr, statseq = nullptr;
-  Block(procdec, statseq);
-  HXB::Enter(procdec, statseq, proc_);
-  x_ = procdec;
-  x_->conval = NewConst();
-  x_->conval->intval = c;
-  if (sym == HXS::TokenIdentifier) {
-    if (HXS::StrCmp(HXS::name.data(), name_.data()) != 0)
-      err(4);
-    HXS::Get(sym);
-  } else {
-    err(38);
-  }
+  x_ = NamedBlock(proc_, name_, c);
 }
 
 void ProcedureDeclaration::GetCode() {
@@ -366,23 +372,11 @@ void VarDeclarations() {
       } else {
         err(38);
       }
-      if (sym == HXS::TokenComma)
-        HXS::Get(sym);
-      else if (sym == HXS::TokenIdentifier)
-        err(19);
-      else
+      if (!NextInList(HXS::TokenComma, 19))
         break;
     }
-    CheckSym(HXS::TokenColon);
-    Struct typ;
     Struct banned = notyp;
-    Type(typ, banned);
-    if (typ->comp == CompositionOpenArray) {
-      err(88);
-      typ = undftyp;
-    }
-    for (Object obj = first; obj != nullptr; obj = obj->link)
-      obj->typ = typ;
+    ListType(first, banned);
     CheckSym(HXS::TokenSemicolon);
   }
 }
@@ -452,11 +446,7 @@ void ImportList() {
     } else {
       err(38);
     }
-    if (sym == HXS::TokenComma)
-      HXS::Get(sym);
-    else if (sym == HXS::TokenIdentifier)
-      err(19);
-    else
+    if (!NextInList(HXS::TokenComma, 19))
       break;
   }
   CheckSym(HXS::TokenSemicolon);
@@ -475,20 +465,7 @@ void Heading(Node &prog, SET opt) {
   }
   if (HXM::noerr) {
     TDinit = lastTDinit = nullptr;
-    const LONGINT c = HXM::errpos;
-    Node procdec = nullptr, statseq = nullptr;
-    Block(procdec, statseq);
-    HXB::Enter(procdec, statseq, nullptr);
-    prog = procdec;
-    prog->conval = NewConst();
-    prog->conval->intval = c;
-    if (sym == HXS::TokenIdentifier) {
-      if (HXS::StrCmp(HXS::name.data(), SelfName.data()) != 0)
-        err(4);
-      HXS::Get(sym);
-    } else {
-      err(38);
-    }
+    prog = NamedBlock(nullptr, SelfName, HXM::errpos);
     if (sym != HXS::TokenDot)
       err(18);
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "HXM.h"
 #include "HXS.h"
@@ -314,6 +315,14 @@ struct ObjDesc {
   INTEGER x;
 };
 
+// TRUE when a type name names typ.
+inline bool Named(Struct typ) { return typ->strobj != nullptr && typ->strobj->name[0] != 0; }
+
+// The number of a method: adr DIV 10000H, floor division.
+inline LONGINT MethodNumber(Object m) {
+  return static_cast<LONGINT>(static_cast<uint32_t>(m->adr) >> 16) - (m->adr < 0 ? 0x10000 : 0);
+}
+
 // Import context: the state of the symbol file being read.
 struct ImpCtxt {
   LONGINT nextTag, reffp;
@@ -388,6 +397,10 @@ void IdFPrint(Struct typ);
 void FPrintStr(Struct typ);
 void FPrintObj(Object obj);
 void FPrintErr(Object obj, INTEGER errno_);
+// The fields of a record from fld on: exported(f) for each exported field f, and hidden(adr)
+// for each pointer that is not, also within unexported records and arrays, counted in nofhdfld.
+void WalkFields(Object fld, const std::function<void(Object)> &exported,
+                const std::function<void(LONGINT)> &hidden);
 
 // --- symbol files ------------------------------------------------------------------------------
 

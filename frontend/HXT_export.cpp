@@ -2,18 +2,9 @@
 // and writes the new one.
 #include "HXT.h"
 
-#include <algorithm>
-
 namespace HXT {
 
 namespace {
-
-bool Named(Struct typ) { return typ->strobj != nullptr && typ->strobj->name[0] != 0; }
-
-LONGINT MethodNumber(Object m) {
-  // adr DIV 10000H, floor division
-  return static_cast<LONGINT>(static_cast<uint32_t>(m->adr) >> 16) - (m->adr < 0 ? 0x10000 : 0);
-}
 
 void OutName(const CHAR *name) {
   int i = 0;
@@ -49,49 +40,19 @@ void OutSign(Struct result, Object par) {
   HXM::SymWInt(TagEnd);
 }
 
-void OutHdFld(Struct t, Object fld, LONGINT adr);
-
-void OutFlds(Object fld, LONGINT adr, bool visible) {
-  for (; fld != nullptr && fld->mode == ModeField; fld = fld->link) {
-    if (fld->vis != VisNotExported && visible) {
-      HXM::SymWInt(fld->vis == VisReadOnly ? TagReadOnlyField : TagField);
-      OutStr(fld->typ);
-      OutName(fld->name.data());
-      HXM::SymWInt(fld->adr);
-    } else {
-      OutHdFld(fld->typ, fld,
-               static_cast<LONGINT>(static_cast<uint32_t>(adr) + static_cast<uint32_t>(fld->adr)));
-    }
-  }
-}
-
-void OutHdFld(Struct t, Object fld, LONGINT adr) {
-  if (t->form == FormStructured && t->comp == CompositionRecord) {
-    OutFlds(t->link, adr, false);
-  } else if (t->form == FormStructured && t->comp == CompositionFixedArray) {
-    // The element count, capped: the walk stops at the hidden-pointer limit far earlier.
-    int64_t n = std::max<LONGINT>(t->n, 0);
-    Struct e = t->BaseTyp;
-    while (e->form == FormStructured && e->comp == CompositionFixedArray) {
-      n = std::min<int64_t>(n * std::max<LONGINT>(e->n, 0), INT64_C(1) << 32);
-      e = e->BaseTyp;
-    }
-    if (e->form == FormPointer || (e->form == FormStructured && e->comp == CompositionRecord)) {
-      const LONGINT before = nofhdfld;
-      OutHdFld(e, fld, adr);
-      if (nofhdfld != before) {
-        uint32_t a = static_cast<uint32_t>(adr);
-        for (int64_t k = 1; k < n && nofhdfld <= HiddenPointerLimit; ++k) {
-          a += static_cast<uint32_t>(e->size);
-          OutHdFld(e, fld, static_cast<LONGINT>(a));
-        }
-      }
-    }
-  } else if (t->form == FormPointer || HXS::StrCmp(fld->name.data(), "@ptr") == 0) {
-    HXM::SymWInt(TagHiddenPointer);
-    HXM::SymWInt(adr);
-    ++nofhdfld;
-  }
+void OutFlds(Object fld) {
+  WalkFields(
+      fld,
+      [](Object f) {
+        HXM::SymWInt(f->vis == VisReadOnly ? TagReadOnlyField : TagField);
+        OutStr(f->typ);
+        OutName(f->name.data());
+        HXM::SymWInt(f->adr);
+      },
+      [](LONGINT adr) {
+        HXM::SymWInt(TagHiddenPointer);
+        HXM::SymWInt(adr);
+      });
 }
 
 void OutTProcs(Struct typ, Object obj) {
@@ -166,7 +127,7 @@ void OutStr(Struct typ) {
     HXM::SymWInt(typ->align);
     HXM::SymWInt(typ->n);
     nofhdfld = 0;
-    OutFlds(typ->link, 0, true);
+    OutFlds(typ->link);
     if (nofhdfld > HiddenPointerLimit)
       HXM::Mark(223, typ->txtpos);
     OutTProcs(typ, typ->link);

@@ -1,5 +1,5 @@
 // HXT: fingerprints of structures and objects, compared within one run to detect interface
-// changes and inconsistent imports.
+// changes and inconsistent imports, and the walk over record fields they share with the writer.
 #include "HXT.h"
 
 #include <algorithm>
@@ -9,60 +9,59 @@ namespace HXT {
 
 namespace {
 
-bool Named(Struct typ) { return typ->strobj != nullptr && typ->strobj->name[0] != 0; }
+LONGINT Offset(LONGINT adr, Object fld) {
+  return static_cast<LONGINT>(static_cast<uint32_t>(adr) + static_cast<uint32_t>(fld->adr));
+}
 
-LONGINT MethodNumber(Object m) {
-  // adr DIV 10000H, floor division
-  return static_cast<LONGINT>(static_cast<uint32_t>(m->adr) >> 16) - (m->adr < 0 ? 0x10000 : 0);
+// The hidden pointers of field fld of type t at offset adr, within records and arrays too.
+void HiddenPointers(Struct t, Object fld, LONGINT adr, const std::function<void(LONGINT)> &hidden) {
+  if (t->form == FormStructured && t->comp == CompositionRecord) {
+    for (Object f = t->link; f != nullptr && f->mode == ModeField; f = f->link)
+      HiddenPointers(f->typ, f, Offset(adr, f), hidden);
+  } else if (t->form == FormStructured && t->comp == CompositionFixedArray) {
+    // The element count, capped: the walk stops at the hidden-pointer limit far earlier.
+    int64_t n = std::max<LONGINT>(t->n, 0);
+    Struct e = t->BaseTyp;
+    while (e->form == FormStructured && e->comp == CompositionFixedArray) {
+      n = std::min<int64_t>(n * std::max<LONGINT>(e->n, 0), INT64_C(1) << 32);
+      e = e->BaseTyp;
+    }
+    if (e->form == FormPointer || (e->form == FormStructured && e->comp == CompositionRecord)) {
+      const LONGINT before = nofhdfld;
+      HiddenPointers(e, fld, adr, hidden);
+      if (nofhdfld != before) {
+        uint32_t a = static_cast<uint32_t>(adr);
+        for (int64_t k = 1; k < n && nofhdfld <= HiddenPointerLimit; ++k) {
+          a += static_cast<uint32_t>(e->size);
+          HiddenPointers(e, fld, static_cast<LONGINT>(a), hidden);
+        }
+      }
+    }
+  } else if (t->form == FormPointer || HXS::StrCmp(fld->name.data(), "@ptr") == 0) {
+    hidden(adr);
+    ++nofhdfld;
+  }
 }
 
 // The folding walks of one FPrintStr call, into its public and private fingerprints.
 struct StrPrint {
   LONGINT pb, pv;
 
-  void Flds(Object fld, LONGINT adr, bool visible) {
-    for (; fld != nullptr && fld->mode == ModeField; fld = fld->link) {
-      if (fld->vis != VisNotExported && visible) {
-        HXM::FPrint(pb, fld->vis);
-        FPrintName(pb, fld->name.data());
-        HXM::FPrint(pb, fld->adr);
-        FPrintStr(fld->typ);
-        HXM::FPrint(pb, fld->typ->pbfp);
-        HXM::FPrint(pv, fld->typ->pvfp);
-      } else {
-        HdFld(fld->typ, fld,
-              static_cast<LONGINT>(static_cast<uint32_t>(adr) + static_cast<uint32_t>(fld->adr)));
-      }
-    }
-  }
-
-  void HdFld(Struct t, Object fld, LONGINT adr) {
-    if (t->form == FormStructured && t->comp == CompositionRecord) {
-      Flds(t->link, adr, false);
-    } else if (t->form == FormStructured && t->comp == CompositionFixedArray) {
-      // The element count, capped: the walk stops at the hidden-pointer limit far earlier.
-      int64_t n = std::max<LONGINT>(t->n, 0);
-      Struct e = t->BaseTyp;
-      while (e->form == FormStructured && e->comp == CompositionFixedArray) {
-        n = std::min<int64_t>(n * std::max<LONGINT>(e->n, 0), INT64_C(1) << 32);
-        e = e->BaseTyp;
-      }
-      if (e->form == FormPointer || (e->form == FormStructured && e->comp == CompositionRecord)) {
-        const LONGINT before = nofhdfld;
-        HdFld(e, fld, adr);
-        if (nofhdfld != before) {
-          uint32_t a = static_cast<uint32_t>(adr);
-          for (int64_t k = 1; k < n && nofhdfld <= HiddenPointerLimit; ++k) {
-            a += static_cast<uint32_t>(e->size);
-            HdFld(e, fld, static_cast<LONGINT>(a));
-          }
-        }
-      }
-    } else if (t->form == FormPointer || HXS::StrCmp(fld->name.data(), "@ptr") == 0) {
-      HXM::FPrint(pv, FormPointer);
-      HXM::FPrint(pv, adr);
-      ++nofhdfld;
-    }
+  void Flds(Object fld) {
+    WalkFields(
+        fld,
+        [this](Object f) {
+          HXM::FPrint(pb, f->vis);
+          FPrintName(pb, f->name.data());
+          HXM::FPrint(pb, f->adr);
+          FPrintStr(f->typ);
+          HXM::FPrint(pb, f->typ->pbfp);
+          HXM::FPrint(pv, f->typ->pvfp);
+        },
+        [this](LONGINT adr) {
+          HXM::FPrint(pv, FormPointer);
+          HXM::FPrint(pv, adr);
+        });
   }
 
   void TProcs(Object obj) {
@@ -80,6 +79,16 @@ struct StrPrint {
 };
 
 } // namespace
+
+void WalkFields(Object fld, const std::function<void(Object)> &exported,
+                const std::function<void(LONGINT)> &hidden) {
+  for (; fld != nullptr && fld->mode == ModeField; fld = fld->link) {
+    if (fld->vis != VisNotExported)
+      exported(fld);
+    else
+      HiddenPointers(fld->typ, fld, fld->adr, hidden);
+  }
+}
 
 void FPrintName(LONGINT &fp, const CHAR *name) {
   int i = 0;
@@ -160,7 +169,7 @@ void FPrintStr(Struct typ) {
     HXM::FPrint(p.pv, typ->align);
     HXM::FPrint(p.pv, typ->n);
     nofhdfld = 0;
-    p.Flds(typ->link, 0, true);
+    p.Flds(typ->link);
     if (nofhdfld > HiddenPointerLimit)
       HXM::Mark(225, typ->txtpos);
     p.TProcs(typ->link);

@@ -12,8 +12,6 @@ namespace {
 
 bool stop; // the rest of the file is not read
 
-bool Named(Struct typ) { return typ->strobj != nullptr && typ->strobj->name[0] != 0; }
-
 void Bad() {
   if (!stop)
     err(151);

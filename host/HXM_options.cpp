@@ -61,6 +61,18 @@ void BannerAndUsage() {
   }
 }
 
+// The flags that the options o of a file set; option M implies option m.
+void SetFileFlags(SET &o) {
+  useParFile = In(o, OptParameterFile);
+  dontAsm = In(o, OptNoCompile);
+  dontLink = In(o, OptNoLink);
+  mainProg = In(o, OptMainProgram);
+  mainLinkStat = In(o, OptMainStatic);
+  if (mainLinkStat) {
+    o |= SET{1} << OptMainProgram;
+  }
+}
+
 bool IsOptionArgument(INTEGER n) { return Args::Get(n).compare(0, 1, "-") == 0; }
 
 } // namespace
@@ -94,14 +106,7 @@ void OpenPar() {
     S++;
   }
   useLineNo = false;
-  useParFile = In(glbopt, OptParameterFile);
-  dontAsm = In(glbopt, OptNoCompile);
-  dontLink = In(glbopt, OptNoLink);
-  mainProg = In(glbopt, OptMainProgram);
-  mainLinkStat = In(glbopt, OptMainStatic);
-  if (mainLinkStat) {
-    glbopt |= SET{1} << OptMainProgram;
-  }
+  SetFileFlags(glbopt);
   notColorOutput = In(glbopt, OptNoColor);
   forceNewSym = In(glbopt, OptForceNewSymbolFile);
   Verbose = In(glbopt, OptVerbose);
@@ -120,14 +125,7 @@ void InitOptions() {
     errpos = 256;
     lasterrpos = 246;
   }
-  useParFile = In(opt, OptParameterFile);
-  dontAsm = In(opt, OptNoCompile);
-  dontLink = In(opt, OptNoLink);
-  mainProg = In(opt, OptMainProgram);
-  mainLinkStat = In(opt, OptMainStatic);
-  if (mainLinkStat) {
-    opt |= SET{1} << OptMainProgram;
-  }
+  SetFileFlags(opt);
   forceNewSym = In(glbopt, OptForceNewSymbolFile);
   Verbose = In(glbopt, OptVerbose);
 }

@@ -2,47 +2,22 @@
 // as the parser would leave it, and the C text that the writers put into the output files.
 #pragma once
 
-#include "Console.h"
 #include "HXC.h"
 #include "HXM.h"
 #include "HXT.h"
 #include "HXV.h"
+#include "scratch.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 
 namespace harness {
 
-// Standard output redirected into a temporary file while the object lives.
-class Stdout {
-public:
-  Stdout() {
-    Console::Flush();
-    std::fflush(stdout);
-    file_ = std::tmpfile();
-    saved_ = dup(1);
-    dup2(fileno(file_), 1);
-  }
-  ~Stdout() {
-    Console::Flush();
-    dup2(saved_, 1);
-    close(saved_);
-    std::fclose(file_);
-  }
-
-private:
-  FILE *file_;
-  int saved_;
-};
+using scratch::Stdout;
 
 // The built-in target description and the sizes of the predeclared types, as the driver sets
 // them, once per test program.
@@ -71,11 +46,6 @@ class Module : public ::testing::Test {
 protected:
   Module() {
     Target();
-    char tmpl[] = "/tmp/brenz-back-XXXXXX";
-    path_ = mkdtemp(tmpl);
-    char buf[4096];
-    saved_ = getcwd(buf, sizeof buf);
-    EXPECT_EQ(chdir(path_.c_str()), 0);
     HXM::opt = HXM::DefaultOptions;
     HXM::noerr = true;
     HXM::errpos = 0;
@@ -85,11 +55,7 @@ protected:
     HXM::modName = "T";
     HXV::AdrAndSize(HXT::topScope); // the predeclared types become built-in ones
   }
-  ~Module() override {
-    HXT::Close();
-    EXPECT_EQ(chdir(saved_.c_str()), 0);
-    std::system(("rm -rf '" + path_ + "'").c_str());
-  }
+  ~Module() override { HXT::Close(); }
 
   // The text that write puts into the output channel; HXC::Init has run for it.
   static std::string Emit(HXM::INTEGER channel, const std::function<void()> &write) {
@@ -102,10 +68,7 @@ protected:
       Stdout quiet;
       HXM::CloseFiles();
     }
-    std::ifstream in(channel == 1 ? "T.c" : "T.h", std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return scratch::Get(channel == 1 ? "T.c" : "T.h");
   }
 
   // An object entered into the current scope.
@@ -173,7 +136,7 @@ protected:
   }
 
 private:
-  std::string path_, saved_;
+  scratch::Dir dir_;
 };
 
 } // namespace harness

@@ -46,6 +46,9 @@ TEST_F(Declarators, Forms) {
   EXPECT_EQ(Declaration("w", Procedure(HXT::notyp, HXT::chartyp)), "void (*w)(CHAR)");
   EXPECT_EQ(Declaration("q", Pointer(OpenArray(OpenArray(HXT::chartyp)))),
             "struct {\n\tLONGINT len[2];\n\tCHAR data[1];\n} *q");
+  // The struct holds the fixed dimensions below the open one: the declarator ends at the star.
+  EXPECT_EQ(Declaration("r", Pointer(OpenArray(Array(3, HXT::chartyp)))),
+            "struct {\n\tLONGINT len[1];\n\tCHAR data[1][3];\n} *r");
 }
 
 TEST_F(Declarators, ProcedureTypesInKAndR) {

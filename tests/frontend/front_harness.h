@@ -3,19 +3,14 @@
 #pragma once
 
 #include "Args.h"
-#include "Console.h"
 #include "HXM.h"
 #include "HXT.h"
+#include "scratch.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace harness {
@@ -64,37 +59,7 @@ inline void Target() {
   HXT::typSize = TypSize;
 }
 
-// Standard output redirected into a temporary file while the object lives.
-class Stdout {
-public:
-  Stdout() {
-    Console::Flush();
-    std::fflush(stdout);
-    file_ = std::tmpfile();
-    saved_ = dup(1);
-    dup2(fileno(file_), 1);
-  }
-  ~Stdout() {
-    Console::Flush();
-    dup2(saved_, 1);
-    close(saved_);
-    std::fclose(file_);
-  }
-  std::string Text() {
-    Console::Flush();
-    std::string s;
-    std::rewind(file_);
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, file_)) > 0)
-      s.append(buf, n);
-    return s;
-  }
-
-private:
-  FILE *file_;
-  int saved_;
-};
+using scratch::Stdout;
 
 // The diagnostics in a text that HXM printed without colours, in offset form.
 inline std::vector<Diag> Diags(const std::string &text) {
@@ -122,22 +87,11 @@ inline std::vector<Diag> Diags(const std::string &text) {
 // and the source file T.Mod in it, opened as the first file argument.
 class Scratch : public ::testing::Test {
 protected:
-  Scratch() {
-    Target();
-    char tmpl[] = "/tmp/brenz-front-XXXXXX";
-    path_ = mkdtemp(tmpl);
-    char buf[4096];
-    saved_ = getcwd(buf, sizeof buf);
-    EXPECT_EQ(chdir(path_.c_str()), 0);
-  }
-  ~Scratch() override {
-    EXPECT_EQ(chdir(saved_.c_str()), 0);
-    std::system(("rm -rf '" + path_ + "'").c_str());
-  }
+  Scratch() { Target(); }
 
   // Opens text as the source, which resets the error state of HXM.
   void Open(const std::string &text) {
-    std::ofstream("T.Mod", std::ios::binary) << text;
+    scratch::Put("T.Mod", text);
     Args::Init(2, argv_);
     HXM::S = 1;
     HXM::stop = false;
@@ -149,15 +103,10 @@ protected:
     ASSERT_TRUE(done);
   }
 
-  static std::string Bytes(const std::string &name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Bytes(const std::string &name) { return scratch::Get(name); }
 
 private:
-  std::string path_, saved_;
+  scratch::Dir dir_;
   char arg0_[6] = "brenz", arg1_[6] = "T.Mod";
   char *argv_[3] = {arg0_, arg1_, nullptr};
 };

@@ -6,12 +6,6 @@ namespace {
 
 using namespace hxp;
 
-struct Case {
-  const char *expr;
-  const char *tree;        // the folded constant or the expression built
-  std::vector<int> errors; // diagnostics in order
-};
-
 class Fold : public Parser {
 protected:
   void SetUp() override {
@@ -19,13 +13,7 @@ protected:
       GTEST_SKIP() << "the cases use the SYSTEM integer types of the full variant";
   }
 
-  void Check(const std::vector<Case> &cases) {
-    for (const Case &c : cases) {
-      const Node x = Expr(decls, c.expr);
-      EXPECT_EQ(Dump(x), c.tree) << c.expr;
-      EXPECT_EQ(Numbers(), c.errors) << c.expr << "\n" << text;
-    }
-  }
+  void Check(const std::vector<ExprCase> &cases) { CheckExprs(decls, cases); }
 
   const std::string decls = "VAR i, j: INTEGER; s: SHORTINT; l: LONGINT; x: REAL; "
                             "i8: SYSTEM.INT8; i16: SYSTEM.INT16; i32: SYSTEM.INT32; "

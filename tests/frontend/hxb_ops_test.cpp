@@ -6,21 +6,9 @@ namespace {
 
 using namespace hxp;
 
-struct Case {
-  const char *expr;
-  const char *tree;
-  std::vector<int> errors;
-};
-
 class Operators : public Parser {
 protected:
-  void Check(const std::vector<Case> &cases) {
-    for (const Case &c : cases) {
-      const Node x = Expr(decls, c.expr);
-      EXPECT_EQ(Dump(x), c.tree) << c.expr;
-      EXPECT_EQ(Numbers(), c.errors) << c.expr << "\n" << text;
-    }
-  }
+  void Check(const std::vector<ExprCase> &cases) { CheckExprs(decls, cases); }
 
   const std::string decls =
       "TYPE R = RECORD END; S = RECORD END; R1 = RECORD (R) END; "

@@ -6,11 +6,6 @@ namespace {
 
 using namespace hxp;
 
-struct Case {
-  const char *stats;
-  std::vector<int> errors;
-};
-
 const char *const decls =
     "TYPE R = RECORD f: INTEGER END; P = POINTER TO R; T = POINTER TO TD; TD = RECORD END; "
     "VAR i, j, k: INTEGER; b: BOOLEAN; p: P; t: T; a: ARRAY 4, 5 OF INTEGER; "
@@ -20,12 +15,7 @@ const char *const decls =
 
 class Expressions : public Parser {
 protected:
-  void Check(const std::vector<Case> &cases) {
-    for (const Case &c : cases)
-      EXPECT_EQ(Errors(std::string("MODULE M; ") + decls + " BEGIN " + c.stats + " END M."),
-                c.errors)
-          << c.stats << text;
-  }
+  void Check(const std::vector<StatsCase> &cases) { CheckBodies(decls, cases); }
 };
 
 TEST_F(Expressions, Precedence) {

@@ -210,6 +210,19 @@ inline std::string DumpAll(Node x) {
   return s;
 }
 
+// A row of a table of statement sequences: the diagnostics they give, in order.
+struct StatsCase {
+  const char *stats;
+  std::vector<int> errors;
+};
+
+// A row of a table of expressions: the tree or folded constant built, and the diagnostics.
+struct ExprCase {
+  const char *expr;
+  const char *tree;
+  std::vector<int> errors;
+};
+
 class Parser : public harness::Scratch {
 protected:
   Parser() { HXB::typSize = harness::TypSize; }
@@ -278,6 +291,22 @@ protected:
     text = out.Text();
     diags = harness::Diags(text);
     return x;
+  }
+
+  // Each row's statements, as the body of a module with the declarations decls.
+  void CheckBodies(const std::string &decls, const std::vector<StatsCase> &cases) {
+    for (const StatsCase &c : cases)
+      EXPECT_EQ(Errors("MODULE M; " + decls + " BEGIN " + c.stats + " END M."), c.errors)
+          << c.stats << text;
+  }
+
+  // Each row's expression, in the scope of a module with the declarations decls.
+  void CheckExprs(const std::string &decls, const std::vector<ExprCase> &cases) {
+    for (const ExprCase &c : cases) {
+      const Node x = Expr(decls, c.expr);
+      EXPECT_EQ(Dump(x), c.tree) << c.expr;
+      EXPECT_EQ(Numbers(), c.errors) << c.expr << "\n" << text;
+    }
   }
 
   std::vector<int> Numbers() const {

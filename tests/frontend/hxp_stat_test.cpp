@@ -6,11 +6,6 @@ namespace {
 
 using namespace hxp;
 
-struct Case {
-  const char *stats;
-  std::vector<int> errors;
-};
-
 const char *const decls =
     "TYPE R = RECORD END; P = POINTER TO R; R1 = RECORD (R) END; P1 = POINTER TO R1; "
     "VAR i, j, n: INTEGER; s: SHORTINT; l: LONGINT; ch: CHAR; b: BOOLEAN; x: REAL; p: P; "
@@ -19,12 +14,7 @@ const char *const decls =
 
 class Statements : public Parser {
 protected:
-  void Check(const std::vector<Case> &cases) {
-    for (const Case &c : cases)
-      EXPECT_EQ(Errors(std::string("MODULE M; ") + decls + " BEGIN " + c.stats + " END M."),
-                c.errors)
-          << c.stats << text;
-  }
+  void Check(const std::vector<StatsCase> &cases) { CheckBodies(decls, cases); }
 
   // The statements of a module body, without errors.
   Node Body(const std::string &stats) {
@@ -167,7 +157,7 @@ TEST_F(Statements, CaseErrors) {
 TEST_F(Statements, With) {
   const std::string types = "MODULE M; TYPE R = RECORD END; P = POINTER TO R; "
                             "R1 = RECORD (R) END; P1 = POINTER TO R1; VAR g: P; ";
-  const Case cases[] = {
+  const StatsCase cases[] = {
       {"PROCEDURE A; VAR p: P; BEGIN WITH p: P1 DO p := NIL | p: P DO ELSE END END A;", {}},
       {"PROCEDURE A; VAR p: P; PROCEDURE B; BEGIN p := NIL END B; "
        "BEGIN WITH p: P1 DO END END A;",
@@ -179,7 +169,7 @@ TEST_F(Statements, With) {
       {"PROCEDURE A; VAR p: P; BEGIN WITH p P1 DO END END A;", {20}},
       {"PROCEDURE A; VAR p: P; BEGIN WITH p: P1 END END A;", {27}},
   };
-  for (const Case &c : cases)
+  for (const StatsCase &c : cases)
     EXPECT_EQ(Errors(types + c.stats + " END M."), c.errors) << c.stats << text;
   Parse(types + "PROCEDURE A; VAR p: P; BEGIN WITH p: P1 DO p := NIL ELSE END END A; END M.");
   const Node with = Parse(types + "PROCEDURE A; VAR p: P; BEGIN WITH p: P1 DO p := NIL | "

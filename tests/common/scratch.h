@@ -1,13 +1,13 @@
-// Helpers of the host-layer tests: a scratch working directory, captured
-// standard output, and runs in a child process for code that halts.
+// Helpers shared by the unit tests: a scratch working directory, whole files written and read
+// back, captured standard output, and runs in a child process for code that halts.
 #pragma once
 
 #include "Console.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -21,7 +21,7 @@ namespace scratch {
 class Dir {
 public:
   Dir() {
-    char tmpl[] = "/tmp/brenz-host-XXXXXX";
+    char tmpl[] = "/tmp/brenz-test-XXXXXX";
     path = mkdtemp(tmpl);
     char buf[4096];
     saved = getcwd(buf, sizeof buf);
@@ -60,6 +60,18 @@ inline std::string Get(const std::string &name) {
   return s.str();
 }
 
+// Everything in an open file, from its start.
+inline std::string Contents(FILE *file) {
+  std::string s;
+  std::rewind(file);
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) {
+    s.append(buf, n);
+  }
+  return s;
+}
+
 // Standard output redirected into a temporary file while the object lives.
 class Stdout {
 public:
@@ -79,14 +91,7 @@ public:
   // Everything written since the capture began.
   std::string Text() {
     Console::Flush();
-    std::string s;
-    std::rewind(file);
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) {
-      s.append(buf, n);
-    }
-    return s;
+    return Contents(file);
   }
 
 private:
@@ -113,12 +118,7 @@ inline ChildResult InChild(const std::function<void()> &fn) {
   }
   ChildResult r{0, ""};
   waitpid(pid, &r.status, 0);
-  std::rewind(file);
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) {
-    r.output.append(buf, n);
-  }
+  r.output = Contents(file);
   std::fclose(file);
   return r;
 }
