@@ -1,4 +1,8 @@
 (* brenz Out.Mod Statements.Mod -m *)
+(* present Statements.c 	exit__0:; *)
+(* present Statements.c goto exit__1; *)
+(* present Statements.c default: __CASECHK; *)
+(* present Statements.c } while (!(Statements_i < 0)); *)
 (* clang Statements.c *)
 MODULE Statements; (* every statement *)
 
