@@ -92,12 +92,11 @@ void ShowLineErr(LONGINT linenum, LONGINT posnum);
 
 // --- C output files and writers -------------------------------------------
 
-constexpr std::size_t FileNameLen = 31; // longest name MakeFileName makes
-
 extern std::string modName;
 extern INTEGER currFile; // 0 header declarations, 1 body, 2 header includes
 
-// Halts with an index error when the name does not fit into FileNameLen.
+// The name up to its 0X and the extension: never cut, so a module name of any
+// length gets its own files.
 void MakeFileName(const std::string &name, std::string &FName, const std::string &ext);
 void OpenFiles(const std::string &name);
 void CloseFiles();

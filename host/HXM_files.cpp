@@ -45,14 +45,11 @@ void Append(Files0::Rider &r, const Files0::FilePtr &F) {
 
 void MakeFileName(const std::string &name, std::string &FName, const std::string &ext) {
   FName = name.substr(0, name.find('\0')) + ext.substr(0, ext.find('\0'));
-  if (FName.size() > FileNameLen) {
-    Kernel0::Halt(Kernel0::TrapIndex);
-  }
 }
 
 void OpenFiles(const std::string &name) {
   std::string fn;
-  modName = name.substr(0, 31);
+  modName = name;
   HFile = Files0::New("");
   Files0::Set(R[0], HFile, 0);
   MakeFileName(name, fn, ".c");

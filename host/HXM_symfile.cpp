@@ -2,6 +2,7 @@
 #include "HXM.h"
 
 #include "Files0.h"
+#include "version.h"
 
 #include <cstring>
 
@@ -97,12 +98,15 @@ void FPrintReal(LONGINT &fp, float real) {
   FPrint(fp, static_cast<LONGINT>(bits));
 }
 
-// The low word first, then the high word, on every host.
+// The low word first, then the high word; the classic variant takes the high
+// word first.
 void FPrintLReal(LONGINT &fp, double lr) {
   uint64_t bits;
   std::memcpy(&bits, &lr, sizeof bits);
-  FPrint(fp, static_cast<LONGINT>(static_cast<uint32_t>(bits)));
-  FPrint(fp, static_cast<LONGINT>(static_cast<uint32_t>(bits >> 32)));
+  const LONGINT low = static_cast<LONGINT>(static_cast<uint32_t>(bits));
+  const LONGINT high = static_cast<LONGINT>(static_cast<uint32_t>(bits >> 32));
+  FPrint(fp, version::classic ? high : low);
+  FPrint(fp, version::classic ? low : high);
 }
 
 } // namespace HXM

@@ -122,25 +122,28 @@ TEST_F(Outputs, PrefixFilesStandFirstWithOptionI) {
   EXPECT_EQ(scratch::Get("M.c"), "c");
 }
 
-TEST_F(Outputs, NamesBeyondTheLimitAndChannelsOutOfRangeHalt) {
-  for (const auto &fn :
-       std::vector<std::function<void()>>{[] { HXM::OpenFiles(std::string(30, 'L')); },
-                                          [] {
-                                            std::string fn;
-                                            HXM::MakeFileName(std::string(28, 'L'), fn, ".sym");
-                                          },
-                                          [] {
-                                            HXM::OpenFiles("M");
-                                            HXM::currFile = 3;
-                                            HXM::Write('x');
-                                          }}) {
-    auto r = scratch::InChild(fn);
-    ASSERT_TRUE(WIFSIGNALED(r.status));
-    EXPECT_EQ(WTERMSIG(r.status), SIGILL);
-  }
+TEST_F(Outputs, ChannelsOutOfRangeHalt) {
+  auto r = scratch::InChild([] {
+    HXM::OpenFiles("M");
+    HXM::currFile = 3;
+    HXM::Write('x');
+  });
+  ASSERT_TRUE(WIFSIGNALED(r.status));
+  EXPECT_EQ(WTERMSIG(r.status), SIGILL);
+}
+
+// Module names of any length get whole file names: nothing is cut.
+TEST_F(Outputs, LongModuleNames) {
+  const std::string name(40, 'L');
   std::string fn;
-  HXM::MakeFileName(std::string(27, 'L'), fn, ".sym");
-  EXPECT_EQ(fn, std::string(27, 'L') + ".sym");
+  HXM::MakeFileName(name, fn, ".sym");
+  EXPECT_EQ(fn, name + ".sym");
+  HXM::OpenFiles(name);
+  EXPECT_EQ(HXM::modName, name);
+  HXM::currFile = 1;
+  HXM::WriteString("c");
+  Close();
+  EXPECT_EQ(scratch::Get(name + ".c"), "c");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Symbol-file primitives and the fingerprint step.
 #include "HXM.h"
 #include "scratch.h"
+#include "version.h"
 
 #include <gtest/gtest.h>
 
@@ -127,10 +128,11 @@ TEST(Fingerprint, SetsAndRealsAbsorbTheirBitPatterns) {
   HXM::FPrint(expected, static_cast<HXM::LONGINT>(0x80000001u));
   HXM::FPrintReal(fp, 1.0f);
   HXM::FPrint(expected, 0x3F800000);
-  // The low word of a LONGREAL first, then the high word.
+  // The low word of a LONGREAL first, then the high word; the classic variant
+  // the other way round.
   HXM::FPrintLReal(fp, 1.0);
-  HXM::FPrint(expected, 0);
-  HXM::FPrint(expected, 0x3FF00000);
+  HXM::FPrint(expected, version::classic ? 0x3FF00000 : 0);
+  HXM::FPrint(expected, version::classic ? 0 : 0x3FF00000);
   EXPECT_EQ(fp, expected);
 }
 
