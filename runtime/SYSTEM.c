@@ -204,6 +204,15 @@ long SYSTEM_RCHK(long i, long ub) {
   return i;
 }
 
+#if SYSTEM_INTTYPES
+long SYSTEM_RCHK64(SYSTEM_INT64 i, long ub) {
+  if ((SYSTEM_UBITS)i >= (SYSTEM_UBITS)ub) {
+    SYSTEM_HALT(TrapRange);
+  }
+  return (long)i;
+}
+#endif
+
 long SYSTEM_ASH(long i, long n) {
   if (n >= 0) {
     return (long)((unsigned long)i << n);

@@ -143,6 +143,44 @@ static void arith_Shifts(void) {
 #endif
 }
 
+/* the shifts and rotations read each operand once, also where it is a call */
+static int arith_calls;
+
+static LONGINT arith_Once(LONGINT x) {
+  arith_calls++;
+  return x;
+}
+
+static void arith_ShiftOperandsOnce(void) {
+  static const struct {
+    int which;
+    LONGINT x, n, result;
+  } rows[] = {
+      {0, 1, 4, 16},  {0, -1, -4, 0x0FFFFFFF},         {1, MIN, 1, 1},
+      {2, 1, 1, MIN}, {3, 0x12345678, -8, 0x78123456},
+  };
+  int i;
+  LONGINT r = 0;
+  for (i = 0; i < (int)(sizeof rows / sizeof rows[0]); i++) {
+    arith_calls = 0;
+    switch (rows[i].which) {
+    case 0:
+      r = __LSH(arith_Once(rows[i].x), arith_Once(rows[i].n), LONGINT);
+      break;
+    case 1:
+      r = __ROTL(arith_Once(rows[i].x), rows[i].n, LONGINT);
+      break;
+    case 2:
+      r = __ROTR(arith_Once(rows[i].x), rows[i].n, LONGINT);
+      break;
+    default:
+      r = __ROT(arith_Once(rows[i].x), arith_Once(rows[i].n), LONGINT);
+    }
+    CHECK_ROW(i, r, rows[i].result);
+    CHECK_ROW(i, arith_calls, rows[i].which == 0 || rows[i].which == 3 ? 2 : 1);
+  }
+}
+
 static void arith_Copy(void) {
   static const struct {
     const char *src;
@@ -234,6 +272,10 @@ static void arith_Misc(void) {
   CHECK_EQ(__SHORTF(127L, 128), 127);
   CHECK_EQ(__CHR(255L), 255);
   CHECK_EQ(__CHRF(65L), 'A');
+#if SYSTEM_INTTYPES
+  CHECK_EQ(__SHORTF((SYSTEM_INT64)-32768, 32768), -32768);
+  CHECK_EQ(__CHRF((SYSTEM_INT64)255), 255);
+#endif
 }
 
 /* one failing check, chosen by name */
@@ -262,6 +304,14 @@ static void arith_Fail(const char *what) {
   } else if (strcmp(what, "chrf") == 0) {
     i = __CHRF(i);
   }
+#if SYSTEM_INTTYPES
+  /* 64-bit operands whose low 32 bits are in range */
+  if (strcmp(what, "shortf-wide") == 0) {
+    i = __SHORTF(((SYSTEM_INT64)1 << 32) + 5, 32768);
+  } else if (strcmp(what, "chrf-wide") == 0) {
+    i = __CHRF(((SYSTEM_INT64)1 << 32) + 65);
+  }
+#endif
   printf("no halt: %s %ld\n", what, i);
 }
 
@@ -276,6 +326,7 @@ export int main(int argc, char **argv) {
     arith_DivMod();
     arith_Sets();
     arith_Shifts();
+    arith_ShiftOperandsOnce();
     arith_Copy();
     arith_Params();
     arith_Misc();
