@@ -46,15 +46,24 @@ void ListType(Object first, Struct &banned) {
     first->typ = typ;
 }
 
+namespace {
+// The last variable appended and its scope, so that appending does not walk the list.
+Object lastVarScope, lastVar;
+} // namespace
+
 void AppendVariable(Object obj) {
   if (topScope->scope == nullptr) {
     topScope->scope = obj;
-    return;
+  } else {
+    if (topScope != lastVarScope) {
+      lastVar = topScope->scope;
+      while (lastVar->link != nullptr)
+        lastVar = lastVar->link;
+    }
+    lastVar->link = obj;
   }
-  Object last = topScope->scope;
-  while (last->link != nullptr)
-    last = last->link;
-  last->link = obj;
+  lastVarScope = topScope;
+  lastVar = obj;
 }
 
 void NotLeaf() {

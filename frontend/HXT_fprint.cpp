@@ -83,10 +83,14 @@ struct StrPrint {
 void WalkFields(Object fld, const std::function<void(Object)> &exported,
                 const std::function<void(LONGINT)> &hidden) {
   for (; fld != nullptr && fld->mode == ModeField; fld = fld->link) {
-    if (fld->vis != VisNotExported)
+    if (fld->vis != VisNotExported) {
+      // The field's type may be described now, counting its own hidden pointers.
+      const LONGINT counted = nofhdfld;
       exported(fld);
-    else
+      nofhdfld = counted;
+    } else {
       HiddenPointers(fld->typ, fld, fld->adr, hidden);
+    }
   }
 }
 

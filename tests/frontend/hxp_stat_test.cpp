@@ -99,6 +99,25 @@ TEST_F(Statements, ForBecomesWhile) {
   EXPECT_EQ(HiddenLimits(), 0);
 }
 
+// Each scope's variables stay in declaration order, the hidden limits behind them, also when a
+// nested procedure declared its own in between.
+TEST_F(Statements, HiddenLimitsEndTheirScopesVariables) {
+  Parse("MODULE M; VAR a, b: INTEGER; "
+        "PROCEDURE P; VAR c, d: INTEGER; "
+        "  PROCEDURE Q; VAR e: INTEGER; BEGIN FOR e := 0 TO a DO END END Q; "
+        "BEGIN FOR c := 0 TO d DO END; FOR d := 0 TO c DO END END P; "
+        "BEGIN FOR a := 0 TO b DO END END M.");
+  ASSERT_TRUE(HXM::noerr) << text;
+  const auto names = [](Object v) {
+    std::string s;
+    for (; v != nullptr; v = v->link)
+      s += Name(v->name) + " ";
+    return s;
+  };
+  EXPECT_EQ(names(HXT::topScope->scope), "a b @for ");
+  EXPECT_EQ(names(Obj("P")->scope->scope), "c d @for @for ");
+}
+
 TEST_F(Statements, CaseLabels) {
   const Node c = Body("CASE ch OF \"a\"..\"z\": i := 1 | \"0\"..\"9\": i := 2 END");
   ASSERT_EQ(c->class_, HXT::NodeCase);
