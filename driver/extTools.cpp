@@ -23,7 +23,9 @@ void Init() {
   const std::string prefix = version::prefix;
   const std::string incPath0 = std::string("src/lib/system/linux/") + version::compiler;
   const std::string incPath1 = "lib/brenz/obj ";
-  ccOpt = " -fPIC -g ";
+  // Generated C relies on wrapping signed arithmetic and on storage read through
+  // pointers of other types (SYSTEM.VAL), at every optimisation level.
+  ccOpt = " -fPIC -g -fwrapv -fno-strict-aliasing ";
   if (*version::targetFlags != '\0') {
     ccOpt += std::string(version::targetFlags) + " ";
   }

@@ -1,6 +1,6 @@
 // The compile and link commands of a build configured like the host build:
 // its C compiler command in place of the compiler word, and its target flags
-// right after " -fPIC -g " in every command.
+// right after the fixed flags in every command.
 #include "extTools.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 TEST(Commands, CompilerCommandAndTargetFlags) {
   unsetenv("CFLAGS");
   extTools::Init();
-  const std::string opts = " -fPIC -g -msse2 -mfpmath=sse"
+  const std::string opts = " -fPIC -g -fwrapv -fno-strict-aliasing -msse2 -mfpmath=sse"
                            " -I /opt/brenz-1.1/src/lib/system/linux/gcc/x86"
                            " -I /opt/brenz-1.1/lib/brenz/obj  ";
   EXPECT_EQ(extTools::CompileCommand("M"), "i686-linux-gnu-gcc  -c  " + opts + "M.c");
