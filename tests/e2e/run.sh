@@ -7,15 +7,20 @@
 #   (* clang FILE *)          clang accepts the generated FILE as the compilers of today do,
 #                             which refuse incompatible pointers and implicit declarations
 #   (* clangknr FILE *)       clang accepts the generated K&R FILE, whose calls have no prototypes
+#   (* run ARGS *)            the program's arguments
+#   (* env NAME=VALUE *)      a variable of the program's environment
+# The program reads CASE.in when there is one, else nothing; OBERON and MODULES are unset.
 # The environment gives BRENZ, the translator, RUNTIME_INCLUDE, the runtime header directory,
-# and CLANG_TARGET, clang's name of the target (the clang lines are skipped without it).
+# CLANG_TARGET, clang's name of the target (the clang lines are skipped without it), and
+# MODULES_DIR, a directory whose modules are copied next to the case (optional).
 
 case_file=$1
 dir=$(cd "$(dirname "$case_file")" && pwd)
 name=$(basename "$case_file" .Mod)
 work=$(mktemp -d "${TMPDIR:-/tmp}/brenz-e2e.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
-cp "$dir"/../lib/*.Mod "$case_file" "$work"
+if [ -n "$MODULES_DIR" ]; then cp "$MODULES_DIR"/*.Mod "$work"; fi
+cp "$case_file" "$work"
 cd "$work" || exit 1
 
 status=0
@@ -58,7 +63,12 @@ echo "$directives" | while read -r kind args; do
 done || status=1
 
 if [ $status -eq 0 ]; then
-  ./"$name" > actual.out 2>&1
+  args=$(sed -n 's/^(\* run \(.*\) \*)$/\1/p' "$name.Mod")
+  vars=$(sed -n 's/^(\* env \(.*\) \*)$/\1/p' "$name.Mod")
+  input=/dev/null
+  if [ -f "$dir/$name.in" ]; then input="$dir/$name.in"; fi
+  # shellcheck disable=SC2086
+  env -u OBERON -u MODULES $vars ./"$name" $args < "$input" > actual.out 2>&1
   echo "exit $?" >> actual.out
   if ! diff "$dir/$name.out" actual.out > diff.out; then
     fail "output differs"

@@ -1,6 +1,6 @@
-(* brenz Out.Mod Reals.Mod -m *)
-(* clang Reals.c *)
-MODULE Reals; (* REAL and LONGREAL: literals in the generated C, arithmetic and conversions *)
+(* brenz Out.Mod RealOps.Mod -m *)
+(* clang RealOps.c *)
+MODULE RealOps; (* REAL and LONGREAL: literals in the generated C, arithmetic and conversions *)
 
 IMPORT Out;
 
@@ -28,4 +28,4 @@ BEGIN
   IF (x > 9.9) & (x < 10.0) & (d <= -0.5) & (d # 0.0) THEN Out.String("cmp") END; Out.Ln;
   x := MAX(REAL); d := x; IF d > 3.4E38 THEN Out.String("max") END;
   x := 0.1; d := 0.1D0; IF x # d THEN Out.String(" single") END; Out.Ln
-END Reals.
+END RealOps.

@@ -1,8 +1,8 @@
-(* brenz Out.Mod Geo.Mod Figures.Mod Modules.Mod -m *)
+(* brenz Out.Mod Geo.Mod Figures.Mod ModuleImports.Mod -m *)
 (* clang Geo.c *)
 (* clang Figures.c *)
-(* clang Modules.c *)
-MODULE Modules; (* modules importing modules: initialisation order, imported types and methods *)
+(* clang ModuleImports.c *)
+MODULE ModuleImports; (* modules importing modules: initialisation order, imported types and methods *)
 
 IMPORT G := Geo, Figures, Out;
 
@@ -24,4 +24,4 @@ BEGIN
   Out.Int(Figures.corner.x * Figures.corner.y); Out.Char(" "); Out.Int(sq.origin.y); Out.Ln;
   IF shapes[1] IS Figures.Square THEN Out.String("square") END;
   IF ~(shapes[2] IS Figures.Square) THEN Out.String(" circle") END; Out.Ln
-END Modules.
+END ModuleImports.

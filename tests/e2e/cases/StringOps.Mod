@@ -1,6 +1,6 @@
-(* brenz Out.Mod Strings.Mod -m *)
-(* clang Strings.c *)
-MODULE Strings; (* string constants, character arrays, COPY and comparison *)
+(* brenz Out.Mod StringOps.Mod -m *)
+(* clang StringOps.c *)
+MODULE StringOps; (* string constants, character arrays, COPY and comparison *)
 
 IMPORT Out;
 
@@ -37,4 +37,4 @@ BEGIN
   IF latin > "z" THEN Out.String("high ") END;
   m[1] := "row one"; m[2] := m[1]; m[2][3] := "-"; Out.String(m[2]); Out.Char(" ");
   Out.Int(LEN(m)); Out.Int(LEN(m, 1)); Out.Int(LEN(m[0])); Out.Ln
-END Strings.
+END StringOps.
