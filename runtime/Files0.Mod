@@ -603,15 +603,13 @@ END WriteBytes;
 
 (* Stored values: little-endian on every host. *)
 
-(* Copies src to dst, reversing the bytes on a big-endian host. *)
-PROCEDURE FlipBytes(VAR src, dst: ARRAY OF SYSTEM.BYTE);
-  VAR i, n: LONGINT;
+(* Copies the n bytes at src to dst, reversing them on a big-endian host. *)
+PROCEDURE FlipBytes(src, dst, n: LONGINT);
+  VAR i: LONGINT; b: CHAR;
 BEGIN
-  n := LEN(src);
-  IF Kernel0.littleEndian THEN
-    FOR i := 0 TO n - 1 DO dst[i] := src[i] END
-  ELSE
-    FOR i := 0 TO n - 1 DO dst[i] := src[n - 1 - i] END
+  FOR i := 0 TO n - 1 DO
+    SYSTEM.GET(src + i, b);
+    IF Kernel0.littleEndian THEN SYSTEM.PUT(dst + i, b) ELSE SYSTEM.PUT(dst + n - 1 - i, b) END
   END
 END FlipBytes;
 
@@ -657,13 +655,13 @@ END ReadSet;
 PROCEDURE ReadReal*(VAR r: Rider; VAR x: REAL);
   VAR b: ARRAY 4 OF CHAR;
 BEGIN
-  Clear(b); ReadBytes(r, b, 4); FlipBytes(b, x)
+  Clear(b); ReadBytes(r, b, 4); FlipBytes(SYSTEM.ADR(b), SYSTEM.ADR(x), 4)
 END ReadReal;
 
 PROCEDURE ReadLReal*(VAR r: Rider; VAR x: LONGREAL);
   VAR b: ARRAY 8 OF CHAR;
 BEGIN
-  Clear(b); ReadBytes(r, b, 8); FlipBytes(b, x)
+  Clear(b); ReadBytes(r, b, 8); FlipBytes(SYSTEM.ADR(b), SYSTEM.ADR(x), 8)
 END ReadLReal;
 
 (* Consumes the bytes up to and including 0X; keeps what fits and terminates x. *)
@@ -725,13 +723,13 @@ END WriteSet;
 PROCEDURE WriteReal*(VAR r: Rider; x: REAL);
   VAR b: ARRAY 4 OF CHAR;
 BEGIN
-  FlipBytes(x, b); WriteBytes(r, b, 4)
+  FlipBytes(SYSTEM.ADR(x), SYSTEM.ADR(b), 4); WriteBytes(r, b, 4)
 END WriteReal;
 
 PROCEDURE WriteLReal*(VAR r: Rider; x: LONGREAL);
   VAR b: ARRAY 8 OF CHAR;
 BEGIN
-  FlipBytes(x, b); WriteBytes(r, b, 8)
+  FlipBytes(SYSTEM.ADR(x), SYSTEM.ADR(b), 8); WriteBytes(r, b, 8)
 END WriteLReal;
 
 (* The characters before the first 0X and a 0X; an array without 0X is written whole. *)

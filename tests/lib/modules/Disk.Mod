@@ -1,0 +1,156 @@
+MODULE Disk; (* the file tests' view of the disk and the process, through the C library *)
+
+IMPORT SYSTEM, Console;
+
+PROCEDURE -includeStdio "#include <stdio.h>";
+PROCEDURE -includeStdlib "#include <stdlib.h>";
+PROCEDURE -includeStat "#include <sys/stat.h>";
+PROCEDURE -includeWait "#include <sys/wait.h>";
+PROCEDURE -includeResource "#include <sys/resource.h>";
+PROCEDURE -includeFcntl "#include <fcntl.h>";
+PROCEDURE -includeSignal "#include <signal.h>";
+PROCEDURE -includeUnistd "#include <unistd.h>";
+PROCEDURE -includeUtime "#include <utime.h>";
+
+PROCEDURE -fopen(name, mode: ARRAY OF CHAR): LONGINT "(LONGINT)(long)fopen((char *)name, (char *)mode)";
+PROCEDURE -fclose(file: LONGINT) "fclose((FILE *)(long)file)";
+PROCEDURE -fwrite(file: LONGINT; VAR s: ARRAY OF CHAR; n: LONGINT) "fwrite((char *)s, 1, n, (FILE *)(long)file)";
+PROCEDURE -fgetc(file: LONGINT): LONGINT "fgetc((FILE *)(long)file)";
+PROCEDURE -mkdir(name: ARRAY OF CHAR): LONGINT "mkdir((char *)name, 0775)";
+PROCEDURE -link(old, new: ARRAY OF CHAR): LONGINT "link((char *)old, (char *)new)";
+PROCEDURE -access(name: ARRAY OF CHAR): LONGINT "access((char *)name, F_OK)";
+PROCEDURE -utime(name: ARRAY OF CHAR; t: LONGINT): LONGINT "utime((char *)name, &(struct utimbuf){t, t})";
+PROCEDURE -setenv(var, val: ARRAY OF CHAR) "setenv((char *)var, (char *)val, 1)";
+PROCEDURE -fork(): LONGINT "fork()";
+PROCEDURE -getpid(): LONGINT "getpid()";
+PROCEDURE -killSelf "kill(getpid(), SIGKILL)";
+PROCEDURE -wait(pid: LONGINT; VAR status: LONGINT) "waitpid(pid, (int *)status, 0)";
+PROCEDURE -exited(status: LONGINT): BOOLEAN "WIFEXITED(status)";
+PROCEDURE -exitStatus(status: LONGINT): LONGINT "WEXITSTATUS(status)";
+PROCEDURE -termSignal(status: LONGINT): LONGINT "WTERMSIG(status)";
+PROCEDURE -redirect(name: ARRAY OF CHAR) "dup2(open((char *)name, O_WRONLY | O_CREAT | O_TRUNC, 0664), 1)";
+PROCEDURE -limitFiles(n: LONGINT) "setrlimit(RLIMIT_NOFILE, &(struct rlimit){n, n})";
+PROCEDURE -collect "SYSTEM_GC(1)";
+
+PROCEDURE Length*(VAR s: ARRAY OF CHAR): LONGINT;
+  VAR i: LONGINT;
+BEGIN
+  i := 0; WHILE (i < LEN(s)) & (s[i] # 0X) DO INC(i) END;
+  RETURN i
+END Length;
+
+PROCEDURE Zero*(VAR a: ARRAY OF CHAR);
+  VAR i: LONGINT;
+BEGIN
+  FOR i := 0 TO LEN(a) - 1 DO a[i] := 0X END
+END Zero;
+
+(* Writes a file whose contents are the string s. *)
+PROCEDURE Put*(name, s: ARRAY OF CHAR);
+  VAR file: LONGINT;
+BEGIN
+  file := fopen(name, "wb"); fwrite(file, s, Length(s)); fclose(file)
+END Put;
+
+(* The contents of a file as a string, "" when it cannot be opened. *)
+PROCEDURE Get*(name: ARRAY OF CHAR; VAR s: ARRAY OF CHAR);
+  VAR file, ch, i: LONGINT;
+BEGIN
+  s[0] := 0X; i := 0;
+  file := fopen(name, "rb");
+  IF file # 0 THEN
+    ch := fgetc(file);
+    WHILE (ch >= 0) & (i < LEN(s) - 1) DO s[i] := CHR(ch); INC(i); ch := fgetc(file) END;
+    s[i] := 0X; fclose(file)
+  END
+END Get;
+
+(* The number of bytes in a file, -1 when it cannot be opened. *)
+PROCEDURE Size*(name: ARRAY OF CHAR): LONGINT;
+  VAR file, n: LONGINT;
+BEGIN
+  file := fopen(name, "rb"); n := -1;
+  IF file # 0 THEN n := 0; WHILE fgetc(file) >= 0 DO INC(n) END; fclose(file) END;
+  RETURN n
+END Size;
+
+PROCEDURE Exists*(name: ARRAY OF CHAR): BOOLEAN;
+BEGIN
+  RETURN access(name) = 0
+END Exists;
+
+PROCEDURE MakeDir*(name: ARRAY OF CHAR);
+BEGIN
+  IF mkdir(name) # 0 THEN Console.String("mkdir failed"); Console.Ln END
+END MakeDir;
+
+PROCEDURE Link*(old, new: ARRAY OF CHAR);
+BEGIN
+  IF link(old, new) # 0 THEN Console.String("link failed"); Console.Ln END
+END Link;
+
+PROCEDURE SetTime*(name: ARRAY OF CHAR; t: LONGINT);
+BEGIN
+  IF utime(name, t) # 0 THEN Console.String("utime failed"); Console.Ln END
+END SetTime;
+
+PROCEDURE SetEnv*(var, val: ARRAY OF CHAR);
+BEGIN
+  setenv(var, val)
+END SetEnv;
+
+(* Standard output goes to the file name from now on. *)
+PROCEDURE Redirect*(name: ARRAY OF CHAR);
+BEGIN
+  Console.Flush; redirect(name)
+END Redirect;
+
+PROCEDURE LimitFiles*(n: LONGINT);
+BEGIN
+  limitFiles(n)
+END LimitFiles;
+
+PROCEDURE Pid*(): LONGINT;
+BEGIN
+  RETURN getpid()
+END Pid;
+
+(* Ends the process at once with SIGKILL: no finaliser runs. *)
+PROCEDURE Kill*;
+BEGIN
+  Console.Flush; killSelf
+END Kill;
+
+(* A full collection; finalisers of unreachable objects run. *)
+PROCEDURE Collect*;
+BEGIN
+  collect
+END Collect;
+
+(* Starts a child process: 0 in the child, its process number in the parent. *)
+PROCEDURE Fork*(): LONGINT;
+BEGIN
+  Console.Flush;
+  RETURN fork()
+END Fork;
+
+(* Waits for the child pid and shows how it ended. *)
+PROCEDURE Wait*(pid: LONGINT);
+  VAR status: LONGINT;
+BEGIN
+  wait(pid, status);
+  IF exited(status) THEN Console.String("exit "); Console.Int(exitStatus(status), 0)
+  ELSE Console.String("signal "); Console.Int(termSignal(status), 0)
+  END;
+  Console.Ln
+END Wait;
+
+(* The digits of n, least significant first, as in the names of temporary files. *)
+PROCEDURE Reversed*(n: LONGINT; VAR s: ARRAY OF CHAR);
+  VAR i: LONGINT;
+BEGIN
+  i := 0; WHILE n > 0 DO s[i] := CHR(ORD("0") + n MOD 10); n := n DIV 10; INC(i) END;
+  s[i] := 0X
+END Reversed;
+
+END Disk.
