@@ -3,7 +3,7 @@ MODULE Reals; (* powers of ten, exponent fields and digits of REAL and LONGREAL 
 IMPORT SYSTEM;
 
 CONST
-  maxDigits = 770; (* a double has at most 767 significant decimal digits *)
+  maxDigits = 770; (* a double has at most 767 significant decimal digits, the rest are 0 *)
 
 PROCEDURE -includeStdio "#include <stdio.h>";
 
@@ -98,14 +98,11 @@ BEGIN
   END
 END Convert;
 
-PROCEDURE ConvertL*(x: LONGREAL; n: INTEGER; VAR d: ARRAY OF CHAR);
-  VAR
-    buf, digits: ARRAY maxDigits + 16 OF CHAR;
-    count, decpt, i, k, e: LONGINT;
-    negative: BOOLEAN;
+(* |x| rounded to count significant decimal digits: the k digits in digits, and decpt, the
+   position of the decimal point after the first decpt of them; decpt is 0 for infinities and NaNs *)
+PROCEDURE Ecvt(x: LONGREAL; count: LONGINT; VAR digits: ARRAY OF CHAR; VAR k, decpt: LONGINT);
+  VAR buf: ARRAY maxDigits + 16 OF CHAR; i, e: LONGINT; negative: BOOLEAN;
 BEGIN
-  count := LONG(n) + 2;
-  IF count > maxDigits THEN count := maxDigits ELSIF count < 1 THEN count := 1 END;
   FormatE(buf, count, x);
   i := 0; k := 0;
   IF buf[0] = "-" THEN i := 1 END;
@@ -119,7 +116,15 @@ BEGIN
     WHILE buf[i] # 0X DO e := e * 10 + ORD(buf[i]) - 30H; INC(i) END;
     IF negative THEN e := -e END;
     decpt := e + 1
-  END;
+  END
+END Ecvt;
+
+PROCEDURE ConvertL*(x: LONGREAL; n: INTEGER; VAR d: ARRAY OF CHAR);
+  VAR digits: ARRAY maxDigits OF CHAR; count, k, decpt, i: LONGINT;
+BEGIN
+  count := LONG(n) + 2;
+  IF count > maxDigits THEN count := maxDigits ELSIF count < 1 THEN count := 1 END;
+  Ecvt(x, count, digits, k, decpt);
   IF decpt < 0 THEN decpt := 0 END;
   FOR i := 0 TO decpt - 1 DO
     IF i < k THEN d[n - 1 - i] := digits[i] ELSE d[n - 1 - i] := "0" END
