@@ -1,9 +1,10 @@
 (* brenz Vt100Sequences.Mod -m *)
-MODULE Vt100Sequences; (* vt100: every sequence, and the decimal text of its numbers *)
+MODULE Vt100Sequences; (* vt100: every sequence, the decimal text of its numbers, its commands *)
 
-IMPORT Console, vt100;
+IMPORT Console, Modules, vt100;
 
 VAR s12: ARRAY 12 OF CHAR; s4: ARRAY 4 OF CHAR; s1: ARRAY 1 OF CHAR;
+  m: Modules.Module; c: Modules.Cmd;
 
 PROCEDURE Int(i: LONGINT; VAR s: ARRAY OF CHAR);
 BEGIN
@@ -20,5 +21,7 @@ BEGIN
   vt100.SetAttr("0m"); vt100.SetAttr(""); vt100.SetAttr("38;5;196;1;4m"); vt100.SetAttr("38;5;196;48;5m"); Console.Ln;
   Console.Int(ORD(vt100.CSI[0]), 0); Console.Char(vt100.CSI[1]); Console.Int(ORD(vt100.CSI[2]), 2); Console.Ln;
   Int(0, s12); Int(7, s12); Int(-1, s12); Int(1234567890, s12); Int(MAX(LONGINT), s12);
-  Int(MIN(LONGINT), s12); Int(MIN(LONGINT), s4); Int(-12345, s4); Int(99, s4); Int(5, s1); Console.Ln
+  Int(MIN(LONGINT), s12); Int(MIN(LONGINT), s4); Int(-12345, s4); Int(99, s4); Int(5, s1); Console.Ln;
+  m := Modules.ThisMod("vt100"); c := m.cmds;
+  WHILE c # NIL DO Console.String(c.name); Console.Char(" "); c.cmd; Console.Ln; c := c.next END
 END Vt100Sequences.
