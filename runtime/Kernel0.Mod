@@ -1,6 +1,6 @@
 MODULE Kernel0; (* clock, search path, current directory, byte order, and the halt hook *)
 
-IMPORT SYSTEM, Args, Console, Unix, version;
+IMPORT SYSTEM, Args, Console, Strings, Unix, version;
 
 CONST
   SIGILL = 4;
@@ -45,21 +45,6 @@ PROCEDURE -getcwd(VAR dir: ARRAY OF CHAR): LONGINT "(LONGINT)getcwd((char *)dir,
 PROCEDURE -kill(sig: LONGINT) "kill(getpid(), (int)(sig))";
 PROCEDURE -installHalt "SYSTEM_Halt = Kernel0_Halt";
 PROCEDURE -halt(n: LONGINT) "SYSTEM_HALT(n)";
-
-(* appends b to a, dropping what does not fit *)
-PROCEDURE Append(VAR a: ARRAY OF CHAR; b: ARRAY OF CHAR);
-  VAR i, j: LONGINT;
-BEGIN
-  i := 0;
-  WHILE a[i] # 0X DO INC(i) END;
-  j := 0;
-  WHILE (i < LEN(a) - 1) & (j < LEN(b)) & (b[j] # 0X) DO
-    a[i] := b[j];
-    INC(i);
-    INC(j)
-  END;
-  a[i] := 0X
-END Append;
 
 PROCEDURE GetClock*(VAR t, d: LONGINT);
   VAR tv: Unix.Timeval; tm: LONGINT;
@@ -123,11 +108,12 @@ BEGIN
   IF getcwd(CWD) = 0 THEN CWD := "" END;
   Args.GetEnv("MODULES", MODULES);
   Args.GetEnv("OBERON", OBERON);
-  Append(OBERON, ":.:");
-  Append(OBERON, MODULES);
-  Append(OBERON, ":");
-  Append(OBERON, version.prefix);
-  Append(OBERON, "/lib/brenz/sym:");
+  Strings.Append(":.:", OBERON);
+  Strings.Append(MODULES, OBERON);
+  Strings.Append(":", OBERON);
+  Strings.Append(version.prefix, OBERON);
+  Strings.Append("/lib/brenz/sym:", OBERON);
+  OBERON[LEN(OBERON) - 1] := 0X; (* at most 1023 characters, always terminated *)
   Args.GetEnv("OBERON_LIB", LIB);
   TimeUnit := 1000;
   timeStart := 0;
