@@ -15,6 +15,7 @@ namespace {
 constexpr unsigned char CR = 0x0D, LF = 0x0A, TAB = 0x09, ElemChar = 0x1C;
 constexpr int32_t MaxLInt = 2147483647;
 constexpr int32_t TrapScanExponent = 40;
+constexpr int32_t MaxExponent = 10000; // beyond the limits of REAL and LONGREAL
 
 int32_t Add(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
@@ -24,44 +25,89 @@ void SetAt(Files0::Rider &r, const Files0::FilePtr &f, int64_t pos) {
   Files0::Set(r, f, static_cast<int32_t>(std::clamp<int64_t>(pos, 0, Files0::Length(*f))));
 }
 
+// A name of at most 31 characters and its 0X; false when there is no 0X in time.
+bool ReadName(Files0::Rider &r) {
+  unsigned char ch;
+  for (int i = 0; i < 32; i++) {
+    Files0::Read(r, ch);
+    if (r.eof) {
+      return false;
+    }
+    if (ch == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Reads the run records of a text block whose header length is at r; every
-// element becomes one position of its own, its data skipped.
+// element becomes one position of its own, its data skipped. The block is taken
+// as far as its records are sound: font numbers 1 to 31 and defined, element
+// kinds 1 to 63 and defined, names within 31 characters, pieces within the
+// character area, element data within the header.
 void Load0(Files0::Rider &r, Text &T) {
-  int32_t pos = Files0::Pos(r), hlen, len;
+  const int32_t flen = Files0::Length(*T.file);
+  int32_t pos = Files0::Pos(r), hlen, tlen, len;
   Files0::ReadLInt(r, hlen);
-  pos = Add(pos - 2, hlen);
-  int highestFont = 0, highestElem = 0;
-  std::string name;
+  if (r.eof || hlen < 11 || hlen - 2 > flen - pos) {
+    return;
+  }
+  const int32_t org = pos - 2 + hlen, limit = org - 5;
+  Files0::Rider r2;
+  Files0::Set(r2, T.file, org - 4);
+  Files0::ReadLInt(r2, tlen);
+  if (tlen < 0 || tlen > flen - org) {
+    return;
+  }
+  const int32_t end = org + tlen;
+  pos = org;
+  bool fonts[32] = {}, kinds[64] = {};
+  int maxFont = 0, maxElem = 0;
   unsigned char fno, col, voff, eno;
-  Files0::Read(r, fno);
-  while (fno != 0) {
-    if (fno > highestFont) {
-      highestFont = fno;
-      Files0::ReadString(r, name, 31);
+  for (Files0::Read(r, fno); fno != 0; Files0::Read(r, fno)) {
+    if (fno > 31) {
+      break;
+    }
+    if (fno > maxFont) {
+      maxFont = fno;
+      fonts[fno] = ReadName(r);
+    }
+    if (!fonts[fno]) {
+      break;
     }
     Files0::Read(r, col);
     Files0::Read(r, voff);
     Files0::ReadLInt(r, len);
     if (len > 0) {
+      if (len > end - pos) {
+        break;
+      }
       T.runs.push_back({false, false, pos, len});
     } else {
       int32_t w, h;
       Files0::ReadLInt(r, w);
       Files0::ReadLInt(r, h);
       Files0::Read(r, eno);
-      if (eno > highestElem) {
-        highestElem = eno;
-        Files0::ReadString(r, name, 31);
-        Files0::ReadString(r, name, 31);
+      if (len == INT32_MIN || pos >= end || eno < 1 || eno > 63) {
+        break;
       }
-      SetAt(r, T.file, int64_t{Files0::Pos(r)} - len);
+      if (eno > maxElem) {
+        maxElem = eno;
+        kinds[eno] = ReadName(r) && ReadName(r);
+      }
+      if (!kinds[eno] || -len > limit - Files0::Pos(r)) {
+        break;
+      }
+      Files0::Set(r, T.file, Files0::Pos(r) - len);
       T.runs.push_back({true, false, pos, 1});
     }
+    if (Files0::Pos(r) > limit) {
+      T.runs.pop_back();
+      break;
+    }
     pos = Add(pos, T.runs.back().len);
-    Files0::Read(r, fno);
   }
-  Files0::ReadLInt(r, len);
-  T.len = std::max(len, int32_t{0});
+  T.len = pos - org;
 }
 
 } // namespace
@@ -87,9 +133,14 @@ void Open(Text &T, const std::string &name) {
     int32_t hlen;
     Files0::Set(r, T.file, 28);
     Files0::ReadLInt(r, hlen);
-    SetAt(r, T.file, int64_t{hlen} + 22);
-    Files0::ReadLInt(r, len);
-    org = Add(hlen, 26);
+    if (hlen >= 0 && hlen <= len - 30) {
+      Files0::Set(r, T.file, hlen + 22);
+      Files0::ReadLInt(r, len);
+      org = hlen + 26;
+      len = std::min(len, Files0::Length(*T.file) - org);
+    } else {
+      len = 0;
+    }
   }
   if (len > 0) {
     T.runs.push_back({false, true, org, len});
@@ -171,8 +222,9 @@ bool ContinuesName(unsigned char ch) {
          (ch > '/' || ch == '.' || ch == '/');
 }
 
-// The exponent after its letter, which ch holds on entry.
-void ReadScaleFactor(Scanner &S, unsigned char &ch, int16_t &e, bool &negative) {
+// The exponent after its letter, which ch holds on entry; one beyond every
+// limit stops growing there, so it stays out of range.
+void ReadScaleFactor(Scanner &S, unsigned char &ch, int32_t &e, bool &negative) {
   Read(S, ch);
   negative = ch == '-';
   if (ch == '-' || ch == '+') {
@@ -180,24 +232,26 @@ void ReadScaleFactor(Scanner &S, unsigned char &ch, int16_t &e, bool &negative) 
   }
   e = 0;
   for (; IsDigit(ch); Read(S, ch)) {
-    e = static_cast<int16_t>(static_cast<uint16_t>(e * 10 + (ch - '0')));
+    if (e < MaxExponent) {
+      e = e * 10 + (ch - '0');
+    }
   }
 }
 
 // Scales v by the exponent that follows; halts beyond the largest exponent limit.
 template <typename Real, typename TenFn>
 Real Scale(Scanner &S, unsigned char &ch, Real v, int16_t limit, TenFn ten) {
-  int16_t e;
+  int32_t e;
   bool negative;
   ReadScaleFactor(S, ch, e, negative);
   if (negative) {
-    return e <= limit ? v / ten(e) : Real{0};
+    return e <= limit ? v / ten(static_cast<int16_t>(e)) : Real{0};
   }
   if (e > 0) {
     if (e > limit) {
       Kernel0::Halt(TrapScanExponent);
     }
-    return ten(e) * v;
+    return ten(static_cast<int16_t>(e)) * v;
   }
   return v;
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -205,6 +207,7 @@ TEST(Texts0Scan, Tokens) {
       {"12AB 1E5 -5 - 5 +5", "X X I:-5 C:- I:5 C:+ I:5 line 0"},
       {"1.5E2 1.5e2 2.5D-1 1. .5", "R:150 R:1.5 N:e2/2 L:0.25 R:1 N:.5/2 line 0"},
       {"1.0E-39 1.0D-309 3.25E+1", "R:0 L:0 R:32.5 line 0"},
+      {"1.0E-65536 1.0D-65545 1.0E000000000000001", "R:0 L:0 R:10 line 0"},
       {"\"abc\" \"open\nx", "S:abc/4 S:open/5 N:x/1 line 0"},
       {"a_b/c.d9 \t\r\n 7", "N:a_b/c.d9/8 I:7 line 1"},
       {std::string(70, 'n'), "N:" + std::string(63, 'n') + "/63 N:nnnnnnn/7 line 0"},
@@ -219,7 +222,8 @@ TEST(Texts0Scan, Tokens) {
 
 TEST(Texts0Scan, ExponentBeyondTheLimitHalts) {
   scratch::Dir dir;
-  for (const char *source : {"1.0E39", "1.0D309"}) {
+  // An exponent too long for 16 bits is out of range too, never wrapped.
+  for (const char *source : {"1.0E39", "1.0D309", "1.0E65536", "1.0D65545"}) {
     auto r = scratch::InChild([source] { Tokens(source); });
     ASSERT_TRUE(WIFSIGNALED(r.status)) << source;
     EXPECT_EQ(WTERMSIG(r.status), SIGILL);
@@ -253,6 +257,56 @@ TEST(Texts0WriteLongReal, Layout) {
   for (const auto &c : cases) {
     EXPECT_EQ(Texts0::WriteLongReal(c.x, c.n), c.text) << c.x;
   }
+}
+
+// The fixtures in tests/fixtures/texts are read by the library module Texts0 in
+// the library case TextsFixtures, whose expected output says, one line per
+// file, what a reader delivers: the name, the length, the characters between
+// quotes (CR as "|", LF as "~", an element as "#", other characters outside
+// " ".."~" as "\\" and two hexadecimal digits) and the position after each read.
+std::string FixtureLine(const std::string &name) {
+  Texts0::Text T;
+  Texts0::Open(T, name);
+  std::string line = name + " " + std::to_string(T.len) + " '";
+  Texts0::Reader R;
+  Texts0::OpenReader(R, T, 0);
+  unsigned char ch;
+  for (Texts0::Read(R, ch); !R.eot; Texts0::Read(R, ch)) {
+    const char *hex = "0123456789ABCDEF";
+    if (ch == 0x0D) {
+      line += '|';
+    } else if (ch == 0x0A) {
+      line += '~';
+    } else if (ch == 0x1C) {
+      line += '#';
+    } else if (ch < ' ' || ch > '~') {
+      line += std::string("\\") + hex[ch / 16] + hex[ch % 16];
+    } else {
+      line += static_cast<char>(ch);
+    }
+  }
+  line += "'";
+  Texts0::OpenReader(R, T, 0);
+  do {
+    Texts0::Read(R, ch);
+    line += " " + std::to_string(Texts0::Pos(R));
+  } while (!R.eot);
+  return line;
+}
+
+TEST(Texts0Open, SharedFixturesReadAsTheLibraryReadsThem) {
+  std::ifstream expected(FIXTURES_DIR "/../lib/TextsFixtures.out");
+  ASSERT_TRUE(expected.good());
+  std::string fixtures = FIXTURES_DIR "/texts";
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(fixtures.c_str()), 0);
+  int lines = 0;
+  for (std::string line; std::getline(expected, line) && line.rfind("exit ", 0) != 0; lines++) {
+    EXPECT_EQ(FixtureLine(line.substr(0, line.find(' '))), line);
+  }
+  EXPECT_EQ(chdir(cwd), 0);
+  EXPECT_GT(lines, 0);
 }
 
 } // namespace
