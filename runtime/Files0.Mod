@@ -37,7 +37,8 @@ TYPE
     fd-: LONGINT;
     len, pos: LONGINT;
     bufs: ARRAY NofBufs OF Buffer;
-    swapper, state: INTEGER
+    swapper, state: INTEGER;
+    mtimeDue: BOOLEAN (* written since mtime was fetched *)
   END;
 
   BufDesc = RECORD
@@ -236,13 +237,20 @@ BEGIN
   fileTab[fd] := SYSTEM.VAL(LONGINT, f); INC(Kernel0.nofiles);
   registerFinalizer(f, Finalize);
   f.fd := fd; f.state := stateOpen; f.pos := 0;
-  f.dev := st.dev; f.ino := st.ino; f.mtime := st.mtime
+  f.dev := st.dev; f.ino := st.ino; f.mtime := st.mtime; f.mtimeDue := FALSE
 END Enter;
 
 PROCEDURE GetStatus(f: File; VAR st: Unix.Status);
 BEGIN
   IF Unix.Fstat(f.fd, st) # 0 THEN Err("file status not read", f, Unix.errno()) END
 END GetStatus;
+
+(* The module's own writes change the disk file's time: Flush only notes that the time is
+   due, and it is fetched when it is compared, when the file is closed or purged. *)
+PROCEDURE UpdateTime(f: File; VAR st: Unix.Status);
+BEGIN
+  GetStatus(f, st); f.mtime := st.mtime; f.mtimeDue := FALSE
+END UpdateTime;
 
 (* Makes sure that f exists on disk: a new file is created under a temporary name. *)
 PROCEDURE Create(f: File);
@@ -295,12 +303,13 @@ BEGIN
     IF fileTab[i] # 0 THEN
       f := SYSTEM.VAL(File, fileTab[i]);
       IF (f.ino = ino) & (f.dev = dev) THEN
+        IF f.mtimeDue THEN UpdateTime(f, st) END;
         IF f.mtime # mtime THEN
           FOR i := 0 TO NofBufs - 1 DO
             IF f.bufs[i] # NIL THEN f.bufs[i].org := -1; f.bufs[i] := NIL END
           END;
-          f.swapper := -1; f.mtime := mtime;
-          GetStatus(f, st); f.len := st.size
+          f.swapper := -1;
+          UpdateTime(f, st); f.len := st.size
         END;
         RETURN f
       END
@@ -361,7 +370,7 @@ END Old;
 
 (* Writes a changed buffer back to the disk. *)
 PROCEDURE Flush(buf: Buffer);
-  VAR f: File; k, n: LONGINT; st: Unix.Status;
+  VAR f: File; k, n: LONGINT;
 BEGIN
   IF buf.chg THEN
     f := buf.f;
@@ -375,19 +384,19 @@ BEGIN
       END;
       INC(k, n)
     END;
-    f.pos := buf.org + buf.size; buf.chg := FALSE;
-    GetStatus(f, st); f.mtime := st.mtime
+    f.pos := buf.org + buf.size; buf.chg := FALSE; f.mtimeDue := TRUE
   END
 END Flush;
 
 PROCEDURE Close*(f: File);
-  VAR i: INTEGER;
+  VAR i: INTEGER; st: Unix.Status;
 BEGIN
   IF (f.state # stateNew) OR (f.registerName # "") THEN
     Create(f);
     i := 0;
     WHILE (i < NofBufs) & (f.bufs[i] # NIL) DO Flush(f.bufs[i]); INC(i) END;
-    IF fsync(f.fd) < 0 THEN Err("error in writing file", f, Unix.errno()) END
+    IF fsync(f.fd) < 0 THEN Err("error in writing file", f, Unix.errno()) END;
+    IF f.mtimeDue THEN UpdateTime(f, st) END
   END
 END Close;
 
@@ -431,7 +440,7 @@ BEGIN
     IF (truncate(f.fd) < 0) OR (seek(f.fd, 0) < 0) THEN Err("error in writing file", f, Unix.errno()) END
   END;
   f.pos := 0; f.len := 0; f.swapper := -1;
-  IF f.fd # -1 THEN GetStatus(f, st); f.mtime := st.mtime END
+  IF f.fd # -1 THEN UpdateTime(f, st) END
 END Purge;
 
 PROCEDURE Delete*(name: ARRAY OF CHAR; VAR res: INTEGER);

@@ -74,6 +74,8 @@ BEGIN
   g := Files0.New("sub/T.dat"); Fill(g, 20000);
   Concat(cwd, "/sub/.tmp.1.", path); Concat(path, pid, path);
   IF Disk.Exists(path) THEN Console.String("second temporary name ok") ELSE Console.String(path) END; Console.Ln;
+  (* The module's own writes are no change on disk: Old keeps the buffers that are not yet written. *)
+  h := Files0.Old(path); Same("temporary file:", g, h); Console.Int(Files0.Length(h), 0); Console.Ln;
   Files0.Register(g);
   Console.Int(Disk.Size("sub/T.dat"), 0); IF ~Disk.Exists(path) THEN Console.String(" registered") END; Console.Ln;
   (* The temporary file of an unreachable anonymous file goes with its finalisation. *)
