@@ -233,6 +233,15 @@ void Register(File &f) {
   }
   close(fd);
   if (rename(pendingTemp, f.registerName.c_str()) != 0) {
+    int e = errno;
+    Console::Ln();
+    Console::String("-- file not registered: ");
+    Console::String(pendingTemp);
+    Console::String(" to ");
+    Console::String(f.registerName);
+    Console::String(" errno = ");
+    Console::Int(e, 0);
+    Console::Ln();
     Kernel0::Halt(Kernel0::TrapLibrary);
   }
   pendingSet = 0;

@@ -273,6 +273,23 @@ TEST(Files0Register, MissingDirectoryIsAFatalErrorWithTheFinalName) {
   EXPECT_EQ(dir.List(), "");
 }
 
+TEST(Files0Register, FailedRenameIsAFatalErrorNamingBothFiles) {
+  scratch::Dir dir;
+  ASSERT_EQ(mkdir("D", 0775), 0);
+  scratch::Put("D/inside", "");
+  auto r = scratch::InChild([] {
+    auto f = Files0::New("D");
+    Files0::Register(*f);
+  });
+  ASSERT_TRUE(WIFSIGNALED(r.status));
+  EXPECT_EQ(WTERMSIG(r.status), SIGILL);
+  std::string head = "\n-- file not registered: " + dir.path + "/.tmp.";
+  std::string tail = " to D errno = 21\n";
+  ASSERT_GE(r.output.size(), head.size() + tail.size());
+  EXPECT_EQ(r.output.substr(0, head.size()), head);
+  EXPECT_EQ(r.output.substr(r.output.size() - tail.size()), tail);
+}
+
 TEST(Files0Register, InterruptedRegistrationLeavesTheOldFileAndNoTemporaryFile) {
   scratch::Dir dir;
   scratch::Put("Big.c", "old");

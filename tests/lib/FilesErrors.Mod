@@ -59,14 +59,14 @@ BEGIN
   END
 END Fail;
 
-(* Runs Fail(n) in a child process and shows how it ended and what it wrote, with the working
-   directory and the child's process number in temporary names replaced. *)
+(* Runs Fail(n) in a child process and shows how it ended and what it wrote, its halt code
+   last, with the working directory and the child's process number replaced. *)
 PROCEDURE Run(n: INTEGER);
   VAR pid: LONGINT; out: ARRAY 1024 OF CHAR; digits: ARRAY 16 OF CHAR;
 BEGIN
   pid := Disk.Fork();
   IF pid = 0 THEN
-    Disk.Redirect("out"); Fail(n);
+    Disk.Redirect("out"); Disk.CatchHalt; Fail(n);
     Console.String("no error"); Console.Ln; Disk.Kill
   END;
   Console.Int(n, 0); Console.String(": "); Disk.Wait(pid);

@@ -31,6 +31,9 @@ PROCEDURE -termSignal(status: LONGINT): LONGINT "WTERMSIG(status)";
 PROCEDURE -redirect(name: ARRAY OF CHAR) "dup2(open((char *)name, O_WRONLY | O_CREAT | O_TRUNC, 0664), 1)";
 PROCEDURE -limitFiles(n: LONGINT) "setrlimit(RLIMIT_NOFILE, &(struct rlimit){n, n})";
 PROCEDURE -collect "SYSTEM_GC(1)";
+PROCEDURE -haltCode(): LONGINT "SYSTEM_halt";
+PROCEDURE -exit(status: LONGINT) "_exit(status)";
+PROCEDURE -catchIll "signal(SIGILL, (void (*)(int))Disk_Halted)";
 
 PROCEDURE Length*(VAR s: ARRAY OF CHAR): LONGINT;
   VAR i: LONGINT;
@@ -126,6 +129,19 @@ PROCEDURE Collect*;
 BEGIN
   collect
 END Collect;
+
+(* The handler of SIGILL that CatchHalt installs. *)
+PROCEDURE Halted(sig: LONGINT);
+BEGIN
+  Console.String("halt "); Console.Int(haltCode(), 0); Console.Ln; Console.Flush;
+  exit(3)
+END Halted;
+
+(* From now on a halt, which Kernel0 turns into SIGILL, shows its code and exits with status 3. *)
+PROCEDURE CatchHalt*;
+BEGIN
+  catchIll
+END CatchHalt;
 
 (* Starts a child process: 0 in the child, its process number in the parent. *)
 PROCEDURE Fork*(): LONGINT;
