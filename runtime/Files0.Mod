@@ -71,22 +71,23 @@ PROCEDURE -includeStdio "#include <stdio.h>";
 PROCEDURE -includeTime "#include <time.h>";
 PROCEDURE -includeUnistd "#include <unistd.h>";
 
-PROCEDURE -openReadWrite(name: ARRAY OF CHAR): LONGINT "open((char *)name, O_RDWR)";
-PROCEDURE -openReadOnly(name: ARRAY OF CHAR): LONGINT "open((char *)name, O_RDONLY)";
-PROCEDURE -createExclusive(name: ARRAY OF CHAR): LONGINT "open((char *)name, O_RDWR | O_CREAT | O_EXCL, 0664)";
-PROCEDURE -createTruncated(name: ARRAY OF CHAR): LONGINT "open((char *)name, O_RDWR | O_CREAT | O_TRUNC, 0664)";
+PROCEDURE -openReadWrite(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDWR)";
+PROCEDURE -openReadOnly(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDONLY)";
+PROCEDURE -createExclusive(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDWR | O_CREAT | O_EXCL, 0664)";
+PROCEDURE -createTruncated(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDWR | O_CREAT | O_TRUNC, 0664)";
 PROCEDURE -close(fd: LONGINT) "close(fd)";
-PROCEDURE -read(fd, adr, n: LONGINT): LONGINT "read(fd, (void *)(long)(adr), n)";
-PROCEDURE -write(fd, adr, n: LONGINT): LONGINT "write(fd, (void *)(long)(adr), n)";
-PROCEDURE -seek(fd, pos: LONGINT): LONGINT "lseek(fd, pos, SEEK_SET)";
-PROCEDURE -fsync(fd: LONGINT): LONGINT "fsync(fd)";
-PROCEDURE -truncate(fd: LONGINT): LONGINT "ftruncate(fd, 0)";
-PROCEDURE -unlink(name: ARRAY OF CHAR): LONGINT "unlink((char *)name)";
-PROCEDURE -rename(old, new: ARRAY OF CHAR): LONGINT "rename((char *)old, (char *)new)";
-PROCEDURE -chdir(path: ARRAY OF CHAR): LONGINT "chdir((char *)path)";
-PROCEDURE -getcwd(VAR buf: ARRAY OF CHAR): BOOLEAN "(getcwd((char *)buf, buf__len) != 0)";
-PROCEDURE -getpid(): LONGINT "getpid()";
-PROCEDURE -localtime(t: LONGINT): Time "(Files0_Time)localtime(&(time_t){t})";
+PROCEDURE -read(fd, adr, n: LONGINT): LONGINT "(LONGINT)read(fd, (void *)(long)(adr), (size_t)(n))";
+PROCEDURE -write(fd, adr, n: LONGINT): LONGINT "(LONGINT)write(fd, (void *)(long)(adr), (size_t)(n))";
+PROCEDURE -seek(fd, pos: LONGINT): LONGINT "(LONGINT)lseek(fd, pos, SEEK_SET)";
+PROCEDURE -fsync(fd: LONGINT): LONGINT "(LONGINT)fsync(fd)";
+PROCEDURE -truncate(fd: LONGINT): LONGINT "(LONGINT)ftruncate(fd, 0)";
+PROCEDURE -unlink(name: ARRAY OF CHAR): LONGINT "(LONGINT)unlink((char *)name)";
+PROCEDURE -removeFile(name: ARRAY OF CHAR) "(void)unlink((char *)name)";
+PROCEDURE -rename(old, new: ARRAY OF CHAR): LONGINT "(LONGINT)rename((char *)old, (char *)new)";
+PROCEDURE -chdir(path: ARRAY OF CHAR): LONGINT "(LONGINT)chdir((char *)path)";
+PROCEDURE -getcwd(VAR buf: ARRAY OF CHAR): BOOLEAN "(getcwd((char *)buf, (size_t)buf__len) != 0)";
+PROCEDURE -getpid(): LONGINT "(LONGINT)getpid()";
+PROCEDURE -localtime(t: LONGINT): Time "(Files0_Time)localtime(&(time_t){(time_t)(t)})";
 PROCEDURE -collect "SYSTEM_GC(1)";
 PROCEDURE -registerFinalizer(obj: SYSTEM.PTR; fin: Finalizer) "SYSTEM_REGFIN(obj, fin)";
 
@@ -150,9 +151,17 @@ BEGIN
   ErrTail(errno)
 END Err;
 
+(* The characters of s up to its 0X or its end. *)
+PROCEDURE WriteName(VAR s: ARRAY OF CHAR);
+  VAR i: LONGINT;
+BEGIN
+  i := 0;
+  WHILE (i < LEN(s)) & (s[i] # 0X) DO Console.Char(s[i]); INC(i) END
+END WriteName;
+
 PROCEDURE NameErr(name: ARRAY OF CHAR);
 BEGIN
-  ErrHead("file name too long"); Console.String(name); ErrTail(0)
+  ErrHead("file name too long"); WriteName(name); ErrTail(0)
 END NameErr;
 
 (* dest := dir "/" name; a path that does not fit is a fatal error. *)
@@ -164,9 +173,9 @@ BEGIN
   IF dir[k - 1] # "/" THEN Put(dest, k, "/") END;
   Append(dest, k, name);
   IF k > MaxPath THEN
-    ErrHead("file name too long"); Console.String(dir);
-    IF dir[NameLength(dir) - 1] # "/" THEN Console.String("/") END;
-    Console.String(name); ErrTail(0)
+    ErrHead("file name too long"); WriteName(dir);
+    IF dir[NameLength(dir) - 1] # "/" THEN Console.Char("/") END;
+    WriteName(name); ErrTail(0)
   END
 END MakeFileName;
 
@@ -223,12 +232,12 @@ END ScanPath;
 (* Files *)
 
 PROCEDURE Finalize(obj: SYSTEM.PTR);
-  VAR f: File; res: LONGINT;
+  VAR f: File;
 BEGIN
   f := SYSTEM.VAL(File, obj);
   IF f.fd >= 0 THEN
     fileTab[f.fd] := 0; close(f.fd); f.fd := -1; DEC(Kernel0.nofiles);
-    IF f.tempFile THEN res := unlink(f.workName) END
+    IF f.tempFile THEN removeFile(f.workName) END
   END
 END Finalize;
 
@@ -255,7 +264,7 @@ END UpdateTime;
 (* Makes sure that f exists on disk: a new file is created under a temporary name. *)
 PROCEDURE Create(f: File);
   VAR name: ARRAY 512 OF CHAR;
-    fd, errno, res: LONGINT; tries: INTEGER; done: BOOLEAN; st: Unix.Status;
+    fd, errno: LONGINT; tries: INTEGER; done: BOOLEAN; st: Unix.Status;
 BEGIN
   IF f.fd = -1 THEN
     tries := 0;
@@ -265,7 +274,7 @@ BEGIN
     UNTIL (fd >= 0) OR (errno # EEXIST) OR (tries = MAX(INTEGER));
     done := fd >= 0;
     IF ~done & ((errno = ENFILE) OR (errno = EMFILE)) OR done & (fd >= NofDescs) THEN
-      IF done THEN close(fd); res := unlink(name) END;
+      IF done THEN close(fd); removeFile(name) END;
       collect;
       fd := createExclusive(name); errno := Unix.errno(); done := fd >= 0
     END;
@@ -275,9 +284,9 @@ BEGIN
       ELSE Err("file not created", f, errno)
       END
     ELSIF fd >= NofDescs THEN
-      close(fd); res := unlink(name); Err("too many files open", f, 0)
+      close(fd); removeFile(name); Err("too many files open", f, 0)
     ELSIF Unix.Fstat(fd, st) # 0 THEN
-      errno := Unix.errno(); close(fd); res := unlink(name); Err("file not created", f, errno)
+      errno := Unix.errno(); close(fd); removeFile(name); Err("file not created", f, errno)
     END;
     Enter(f, fd, st); f.tempFile := TRUE
   END
@@ -297,7 +306,7 @@ END New;
 (* The file already open on that device and inode; its buffers are dropped when
    the disk file was changed since this module last looked. *)
 PROCEDURE CacheEntry(dev, ino, mtime: LONGINT): File;
-  VAR f: File; i: INTEGER; st: Unix.Status;
+  VAR f: File; i, k: INTEGER; st: Unix.Status;
 BEGIN
   FOR i := 0 TO NofDescs - 1 DO
     IF fileTab[i] # 0 THEN
@@ -305,8 +314,8 @@ BEGIN
       IF (f.ino = ino) & (f.dev = dev) THEN
         IF f.mtimeDue THEN UpdateTime(f, st) END;
         IF f.mtime # mtime THEN
-          FOR i := 0 TO NofBufs - 1 DO
-            IF f.bufs[i] # NIL THEN f.bufs[i].org := -1; f.bufs[i] := NIL END
+          FOR k := 0 TO NofBufs - 1 DO
+            IF f.bufs[k] # NIL THEN f.bufs[k].org := -1; f.bufs[k] := NIL END
           END;
           f.swapper := -1;
           UpdateTime(f, st); f.len := st.size
@@ -472,7 +481,7 @@ BEGIN
   IF (n = 0) & (fsync(dst) < 0) THEN n := -1; errno := Unix.errno() END;
   close(src); close(dst);
   IF n # 0 THEN Err("cannot move file", NIL, errno) END;
-  n := unlink(old);
+  removeFile(old);
   res := 0
 END Copy;
 
