@@ -74,7 +74,6 @@ PROCEDURE -includeUnistd "#include <unistd.h>";
 PROCEDURE -openReadWrite(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDWR)";
 PROCEDURE -openReadOnly(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDONLY)";
 PROCEDURE -createExclusive(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDWR | O_CREAT | O_EXCL, 0664)";
-PROCEDURE -createTruncated(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDWR | O_CREAT | O_TRUNC, 0664)";
 PROCEDURE -close(fd: LONGINT) "close(fd)";
 PROCEDURE -read(fd, adr, n: LONGINT): LONGINT "(LONGINT)read(fd, (void *)(long)(adr), (size_t)(n))";
 PROCEDURE -write(fd, adr, n: LONGINT): LONGINT "(LONGINT)write(fd, (void *)(long)(adr), (size_t)(n))";
@@ -180,18 +179,20 @@ BEGIN
 END MakeFileName;
 
 (* The directory of finalName, made absolute with Kernel0.CWD, then ".tmp.", the
-   counter and the process number, both with their digits least significant first. *)
-PROCEDURE GetTempName(VAR finalName, name: ARRAY OF CHAR);
+   counter and the process number, both with their digits least significant first;
+   a name longer than maxLength is a fatal error. *)
+PROCEDURE GetTempName(VAR finalName, name: ARRAY OF CHAR; maxLength: LONGINT);
   VAR k, i: LONGINT;
 BEGIN
   IF tempno = MAX(INTEGER) THEN tempno := 0 ELSE INC(tempno) END;
   k := 0; name[0] := 0X;
   IF finalName[0] # "/" THEN
-    IF Kernel0.CWD = "" THEN ErrHead("no current directory"); Console.String(finalName); ErrTail(0) END;
+    IF Kernel0.CWD = "" THEN ErrHead("no current directory"); WriteName(finalName); ErrTail(0) END;
     Append(name, k, Kernel0.CWD);
     IF name[k - 1] # "/" THEN Put(name, k, "/") END
   END;
   Append(name, k, finalName);
+  IF k >= LEN(name) THEN NameErr(finalName) END;
   i := k - 1;
   WHILE name[i] # "/" DO DEC(i) END;
   k := i + 1; name[k] := 0X;
@@ -199,8 +200,21 @@ BEGIN
   AppendReversedDigits(name, k, tempno);
   Put(name, k, ".");
   AppendReversedDigits(name, k, getpid());
-  IF k > MaxName THEN NameErr(name) END
+  IF k > maxLength THEN NameErr(name) END
 END GetTempName;
+
+(* Creates a file exclusively under the next free temporary name for finalName, which it
+   leaves in name; the descriptor, or -1 with errno set. *)
+PROCEDURE CreateTemp(VAR finalName, name: ARRAY OF CHAR; maxLength: LONGINT): LONGINT;
+  VAR fd: LONGINT; tries: INTEGER;
+BEGIN
+  tries := 0;
+  REPEAT
+    GetTempName(finalName, name, maxLength);
+    fd := createExclusive(name); INC(tries)
+  UNTIL (fd >= 0) OR (Unix.errno() # EEXIST) OR (tries = MAX(INTEGER));
+  RETURN fd
+END CreateTemp;
 
 (* The next directory of the search path Kernel0.OBERON from pos; "" when the path is exhausted. *)
 PROCEDURE ScanPath(VAR pos: INTEGER; VAR dir: ARRAY OF CHAR);
@@ -264,14 +278,11 @@ END UpdateTime;
 (* Makes sure that f exists on disk: a new file is created under a temporary name. *)
 PROCEDURE Create(f: File);
   VAR name: ARRAY 512 OF CHAR;
-    fd, errno: LONGINT; tries: INTEGER; done: BOOLEAN; st: Unix.Status;
+    fd, errno: LONGINT; done: BOOLEAN; st: Unix.Status;
 BEGIN
   IF f.fd = -1 THEN
-    tries := 0;
-    REPEAT
-      GetTempName(f.registerName, name); COPY(name, f.workName);
-      fd := createExclusive(name); errno := Unix.errno(); INC(tries)
-    UNTIL (fd >= 0) OR (errno # EEXIST) OR (tries = MAX(INTEGER));
+    fd := CreateTemp(f.registerName, name, MaxName); errno := Unix.errno();
+    COPY(name, f.workName);
     done := fd >= 0;
     IF ~done & ((errno = ENFILE) OR (errno = EMFILE)) OR done & (fd >= NofDescs) THEN
       IF done THEN close(fd); removeFile(name) END;
@@ -457,13 +468,15 @@ BEGIN
   IF unlink(name) = 0 THEN res := 0 ELSE res := SHORT(Unix.errno()) END
 END Delete;
 
-(* Moves old onto new by copying, for names on different file systems. *)
+(* Moves old onto new by copying, for names on different file systems: the copy is made under
+   a temporary name beside new and renamed onto it once it is whole. *)
 PROCEDURE Copy(VAR old, new: ARRAY OF CHAR; VAR res: INTEGER);
   VAR src, dst, n, k, w, errno: LONGINT; block: ARRAY BufSize OF SYSTEM.BYTE;
+    temp: ARRAY 512 OF CHAR;
 BEGIN
   src := openReadOnly(old);
   IF src < 0 THEN res := 2; RETURN END;
-  dst := createTruncated(new);
+  dst := CreateTemp(new, temp, LEN(temp) - 1);
   IF dst < 0 THEN close(src); res := 3; RETURN END;
   LOOP
     n := read(src, SYSTEM.ADR(block), BufSize);
@@ -472,7 +485,7 @@ BEGIN
     WHILE k < n DO
       w := write(dst, SYSTEM.ADR(block[k]), n - k);
       IF w <= 0 THEN
-        errno := Unix.errno(); close(src); close(dst); Err("cannot move file", NIL, errno)
+        errno := Unix.errno(); close(src); close(dst); removeFile(temp); Err("cannot move file", NIL, errno)
       END;
       INC(k, w)
     END
@@ -480,7 +493,10 @@ BEGIN
   errno := Unix.errno();
   IF (n = 0) & (fsync(dst) < 0) THEN n := -1; errno := Unix.errno() END;
   close(src); close(dst);
-  IF n # 0 THEN Err("cannot move file", NIL, errno) END;
+  IF n = 0 THEN
+    IF rename(temp, new) # 0 THEN n := -1; errno := Unix.errno() END
+  END;
+  IF n # 0 THEN removeFile(temp); Err("cannot move file", NIL, errno) END;
   removeFile(old);
   res := 0
 END Copy;

@@ -123,9 +123,10 @@ BEGIN
   IF ~Disk.Exists("old") THEN Console.String("old gone") END; Console.Ln;
   Files0.Rename("other", "a/X.sym", res); Result("rename into another directory:", res);
   Files0.Rename("a/X.sym", "nodir/x", res); Result("rename to a missing directory:", res);
-  (* Across file systems the file is copied and the old one removed. *)
+  (* Across file systems the file is copied beside the new name, renamed onto it, and the old
+     one removed. *)
   IF Disk.Exists("/dev/shm") THEN
-    Concat("/dev/shm/files0-", pid, path);
+    Concat("/dev/shm/files0-", pid, path); Disk.Put(path, "previous");
     Files0.Rename("a/X.sym", path, res);
     Disk.Get(path, text); Files0.Delete(path, res);
     IF ~Disk.Exists("a/X.sym") THEN Console.String("moved: ") END;
