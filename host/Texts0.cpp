@@ -133,7 +133,7 @@ void Open(Text &T, const std::string &name) {
     int32_t hlen;
     Files0::Set(r, T.file, 28);
     Files0::ReadLInt(r, hlen);
-    if (hlen >= 0 && hlen <= len - 30) {
+    if (hlen >= 0 && hlen <= len - 26) {
       Files0::Set(r, T.file, hlen + 22);
       Files0::ReadLInt(r, len);
       org = hlen + 26;

@@ -534,27 +534,6 @@ BEGIN
   END
 END ReadScaleFactor;
 
-(* -k on 32 bits with wrap-around *)
-PROCEDURE Negated(k: LONGINT): LONGINT;
-BEGIN
-  IF k # MIN(LONGINT) THEN k := -k END;
-  RETURN k
-END Negated;
-
-(* A number's value as the scanner collects it, digit by digit: the integer on 32 bits
-   with wrap-around in decimal and in hexadecimal (each kept in two halves of 16 bits,
-   so that no product overflows), and the value as REAL and as LONGREAL. *)
-PROCEDURE AddDigit(v, base: LONGINT; VAR hi, lo: LONGINT);
-BEGIN
-  lo := lo * base + v; hi := (hi * base + lo DIV 10000H) MOD 10000H; lo := lo MOD 10000H
-END AddDigit;
-
-PROCEDURE Whole(hi, lo: LONGINT; negative: BOOLEAN): LONGINT;
-BEGIN
-  IF hi >= 8000H THEN DEC(hi, 10000H) END;
-  IF negative THEN RETURN Negated(hi * 10000H + lo) ELSE RETURN hi * 10000H + lo END
-END Whole;
-
 (* Scales y by the exponent after "D". *)
 PROCEDURE ScaleLong(VAR S: Scanner; VAR ch: CHAR; VAR y: LONGREAL);
   VAR e: LONGINT; negExp: BOOLEAN;
@@ -579,10 +558,12 @@ BEGIN
   END
 END Scale;
 
-(* Every REAL operation is a statement of its own, so that each is rounded to REAL. *)
+(* The value is collected digit by digit: as an integer in decimal and in hexadecimal, on
+   32 bits with wrap-around (the last 8 hexadecimal digits count), as REAL and as LONGREAL.
+   Every REAL operation is a statement of its own, so that each is rounded to REAL. *)
 PROCEDURE ScanNumber(VAR S: Scanner; VAR ch: CHAR);
-  VAR v, dhi, dlo, hhi, hlo: LONGINT; n: INTEGER; x, f, t: REAL; y, g: LONGREAL;
-    negative, hex: BOOLEAN;
+  VAR v, dec, hex: LONGINT; x, f, t: REAL; y, g: LONGREAL;
+    negative, hexDigit: BOOLEAN;
 BEGIN
   negative := ch = "-";
   IF negative THEN Read(S, ch) END;
@@ -590,19 +571,21 @@ BEGIN
     S.class := ScanClassCharacter;
     IF negative THEN S.c := "-" ELSE S.c := ch; Read(S, ch) END
   ELSE
-    dhi := 0; dlo := 0; hhi := 0; hlo := 0; x := 0.0; y := 0.0; hex := FALSE;
+    dec := 0; hex := 0; x := 0.0; y := 0.0; hexDigit := FALSE;
     LOOP
       IF IsDigit(ch) THEN v := ORD(ch) - 30H
-      ELSIF (ch >= "A") & (ch <= "F") THEN v := ORD(ch) - 37H; hex := TRUE
-      ELSIF (ch >= "a") & (ch <= "f") THEN v := ORD(ch) - 57H; hex := TRUE
+      ELSIF (ch >= "A") & (ch <= "F") THEN v := ORD(ch) - 37H; hexDigit := TRUE
+      ELSIF (ch >= "a") & (ch <= "f") THEN v := ORD(ch) - 57H; hexDigit := TRUE
       ELSE EXIT
       END;
-      AddDigit(v, 10, dhi, dlo); AddDigit(v, 16, hhi, hlo);
+      dec := dec * 10 + v; hex := hex * 16 + v;
       x := x * 10.0; x := x + v; y := y * 10.0 + v;
       Read(S, ch)
     END;
     IF ch = "H" THEN
-      Read(S, ch); S.i := Whole(hhi, hlo, negative); S.class := ScanClassInteger
+      Read(S, ch);
+      IF negative THEN hex := -hex END;
+      S.i := hex; S.class := ScanClassInteger
     ELSIF ch = "." THEN
       Read(S, ch); f := 1.0; g := 1.0;
       WHILE IsDigit(ch) DO
@@ -620,10 +603,11 @@ BEGIN
         IF negative THEN x := -x END;
         S.x := x; S.class := ScanClassReal
       END;
-      IF hex THEN S.class := ScanClassInvalid END
+      IF hexDigit THEN S.class := ScanClassInvalid END
     ELSE
-      S.i := Whole(dhi, dlo, negative);
-      IF hex THEN S.class := ScanClassInvalid ELSE S.class := ScanClassInteger END
+      IF negative THEN dec := -dec END;
+      S.i := dec;
+      IF hexDigit THEN S.class := ScanClassInvalid ELSE S.class := ScanClassInteger END
     END
   END
 END ScanNumber;
@@ -1014,7 +998,7 @@ BEGIN
     len := Files0.Length(f); org := 0;
     IF (tag = DocTag) & (version = DocVersion) THEN
       Files0.Set(r, f, 28); Files0.ReadLInt(r, hlen);
-      IF (hlen >= 0) & (hlen <= len - 30) THEN
+      IF (hlen >= 0) & (hlen <= len - 26) THEN
         Files0.Set(r, f, hlen + 22); org := hlen + 26; Files0.ReadLInt(r, len);
         IF len > Files0.Length(f) - org THEN len := Files0.Length(f) - org END
       ELSE len := 0

@@ -39,7 +39,8 @@ END Show;
 
 BEGIN
   Show("lines.txt"); Show("block.txt"); Show("block-01F0.txt"); Show("block-F077.txt");
-  Show("document.txt"); Show("not-document.txt"); Show("one-byte.txt"); Show("empty.txt");
+  Show("document.txt"); Show("document-short.txt"); Show("document-long.txt");
+  Show("not-document.txt"); Show("one-byte.txt"); Show("empty.txt");
   Show("missing.txt"); Show("bad-font-number.txt"); Show("bad-font-undefined.txt");
   Show("bad-font-name.txt"); Show("bad-piece-length.txt"); Show("bad-element-span.txt");
   Show("bad-element-kind.txt"); Show("bad-header.txt"); Show("short-block.txt")
