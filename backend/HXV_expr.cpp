@@ -242,10 +242,13 @@ void MacroOp(Node n) {
   const INTEGER op = n->subcl;
   const bool negConst = IsConstant(r) && r->conval->intval < 0;
   const bool belowLongInt = n->typ->form < HXT::FormLongInt;
+  const bool wide = n->typ->form == HXT::FormInt64;
   switch (op) {
   case HXT::OpDiv:
     if (!SideEffects(n)) {
       W("__DIV(");
+    } else if (wide) {
+      W("__DIVF64(");
     } else {
       W(belowLongInt ? "(int)__DIVF(" : "__DIVF(");
     }
@@ -254,7 +257,11 @@ void MacroOp(Node n) {
     if (belowLongInt) {
       W("(int)");
     }
-    W(SideEffects(n) ? "__MODF(" : "__MOD(");
+    if (wide) {
+      W(SideEffects(n) ? "__MODF64(" : "__MOD64(");
+    } else {
+      W(SideEffects(n) ? "__MODF(" : "__MOD(");
+    }
     break;
   case HXT::OpIn:
     W("__IN(");

@@ -252,6 +252,28 @@ long SYSTEM_MOD(unsigned long x, unsigned long y) {
   return r == 0 ? 0 : (long)(y - r);
 }
 
+#if SYSTEM_INTTYPES
+/* The same for SYSTEM.INT64, in 64-bit unsigned arithmetic. */
+SYSTEM_INT64 SYSTEM_DIV64(SYSTEM_INT64 x, SYSTEM_INT64 y) {
+  SYSTEM_UBITS ux = (SYSTEM_UBITS)x, uy = (SYSTEM_UBITS)y, m;
+  if (y > 0) {
+    if (x >= 0) {
+      return (SYSTEM_INT64)(ux / uy);
+    }
+    return (SYSTEM_INT64)(0 - (uy - ux - 1) / uy);
+  }
+  m = 0 - uy;
+  if (x <= 0) {
+    return (SYSTEM_INT64)((0 - ux) / m);
+  }
+  return (SYSTEM_INT64)(0 - (ux + m - 1) / m);
+}
+
+SYSTEM_INT64 SYSTEM_MOD64(SYSTEM_INT64 x, SYSTEM_INT64 y) {
+  return (SYSTEM_INT64)((SYSTEM_UBITS)x - (SYSTEM_UBITS)SYSTEM_DIV64(x, y) * (SYSTEM_UBITS)y);
+}
+#endif
+
 long SYSTEM_ENTIER(double x) {
   long y = (long)x;
   if (x >= 0 || y <= x) {

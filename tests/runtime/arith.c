@@ -58,6 +58,10 @@ static void arith_DivMod(void) {
       {MIN, -3, 715827882, -2},
       {MAX, MIN, -1, -1},
       {MIN, MIN, 1, 0},
+      /* -1, where C's division of MIN traps: the results of wrapping arithmetic */
+      {MIN, -1, MIN, 0},
+      {MAX, -1, -MAX, 0},
+      {5, -1, -5, 0},
   };
   int i;
   LONGINT a, b;
@@ -79,7 +83,52 @@ static void arith_DivMod(void) {
   CHECK_EQ((int)__MOD(s, t), 1);
   CHECK_EQ(__MASK(-7L, -4L), 1);
   CHECK_EQ(__MASK(-8L, -4L), 0);
+  s = -32768;
+  t = -1;
+  CHECK_EQ((INTEGER)__DIV(s, t), -32768);
+  CHECK_EQ((INTEGER)__DIVF(s, t), -32768);
+  CHECK_EQ(__MOD(s, t), 0);
 }
+
+#if SYSTEM_INTTYPES
+#define MIN64 INT64_MIN
+#define MAX64 INT64_MAX
+
+static void arith_DivMod64(void) {
+  static const struct {
+    SYSTEM_INT64 a, b, div, mod;
+  } rows[] = {
+      {7, 2, 3, 1},
+      {-7, 2, -4, 1},
+      {-7, -2, 3, -1},
+      {7, -2, -4, -1},
+      {(SYSTEM_INT64)1 << 40, 3, 366503875925, 1},
+      {-((SYSTEM_INT64)1 << 40), 3, -366503875926, 2},
+      {-((SYSTEM_INT64)1 << 40), -3, 366503875925, -1},
+      {MIN64, 10, -922337203685477581, 2},
+      {MIN64, -3, 3074457345618258602, -2},
+      {MAX64, MIN64, -1, -1},
+      {MIN64, MIN64, 1, 0},
+      {MIN64, -1, MIN64, 0},
+      {MAX64, -1, -MAX64, 0},
+  };
+  int i;
+  SYSTEM_INT64 a, b;
+  SYSTEM_INT32 c = INT32_MIN, d = -1;
+  for (i = 0; i < (int)(sizeof rows / sizeof rows[0]); i++) {
+    a = rows[i].a;
+    b = rows[i].b;
+    CHECK_ROW(i, __DIV(a, b), rows[i].div);
+    CHECK_ROW(i, __DIVF64(a, b), rows[i].div);
+    CHECK_ROW(i, SYSTEM_DIV64(a, b), rows[i].div);
+    CHECK_ROW(i, __MOD64(a, b), rows[i].mod);
+    CHECK_ROW(i, __MODF64(a, b), rows[i].mod);
+    CHECK_ROW(i, SYSTEM_MOD64(a, b), rows[i].mod);
+  }
+  CHECK_EQ(__DIV(c, d), INT32_MIN);
+  CHECK_EQ(__MOD(c, d), 0);
+}
+#endif
 
 static void arith_Sets(void) {
   static const struct {
@@ -324,6 +373,9 @@ export int main(int argc, char **argv) {
   } else {
     arith_Strings();
     arith_DivMod();
+#if SYSTEM_INTTYPES
+    arith_DivMod64();
+#endif
     arith_Sets();
     arith_Shifts();
     arith_ShiftOperandsOnce();
