@@ -33,6 +33,11 @@ SET Elements(LONGINT lo, LONGINT hi) {
 // A constant power of two 2^k; k is left in exp.
 bool PowerOfTwo(Node x) { return IsConst(x) && log(x->conval->intval) == 1; }
 
+// TRUE when evaluating x calls a procedure, so that it cannot be dropped from a product with 0.
+bool HasCall(Node x) {
+  return x != nullptr && (x->class_ == NodeCall || HasCall(x->left) || HasCall(x->right));
+}
+
 // The constant c becomes the shift count k of an OpAsh.
 void ToShiftCount(Node c, LONGINT k) {
   c->conval->intval = k;
@@ -301,7 +306,7 @@ void Op(SHORTINT op, Node &x, Node y) {
           x = y;
           node = false;
         } else if (v == 0) {
-          node = false;
+          node = HasCall(y);
         } else if (PowerOfTwo(x)) {
           ToShiftCount(x, exp);
           const Node k = x;
@@ -314,8 +319,9 @@ void Op(SHORTINT op, Node &x, Node y) {
         if (v == 1) {
           node = false;
         } else if (v == 0) {
-          x = y;
-          node = false;
+          node = HasCall(x);
+          if (!node)
+            x = y;
         } else if (PowerOfTwo(y)) {
           ToShiftCount(y, exp);
           op = OpAsh;
