@@ -224,6 +224,7 @@ void ExitProc(Object proc, bool eoBlock, bool implicitRet) {
 
 // A VAR parameter of fixed-array type holds the address of the first element, while its field
 // in the link record points to the whole array, so there it is dereferenced like a variable.
+// Inside a WITH branch (adr 1) a guarded variable is written with the guard's type.
 void CompleteIdent(Object obj) {
   if (obj->adr == 1 && (obj->mode == HXT::ModeVariable || obj->mode == HXT::ModeReferenceParam)) {
     if (obj->typ->comp == HXT::CompositionRecord) {
@@ -231,7 +232,7 @@ void CompleteIdent(Object obj) {
       HXM::WriteString("__");
     } else {
       HXM::WriteString("((");
-      Ident(obj->typ->strobj);
+      Ident(obj->guardTyp->strobj);
       HXM::Write(')');
       Ident(obj);
       HXM::Write(')');

@@ -127,8 +127,13 @@ bool SideEffects(Node n) {
          (n->class_ == HXT::NodeCall || SideEffects(n->left) || SideEffects(n->right));
 }
 
+// The receiver's declared type counts, also where a WITH on the receiver retypes the actual.
 Object SuperProc(Node n) {
-  Struct rec = n->right->typ;
+  Node receiver = n->right;
+  if (receiver->class_ == HXT::NodeDeref) {
+    receiver = receiver->left;
+  }
+  Struct rec = receiver->obj != nullptr ? receiver->obj->typ : n->right->typ;
   if (rec->form == HXT::FormPointer) {
     rec = rec->BaseTyp;
   }

@@ -403,12 +403,12 @@ void IfStat(Node n, bool withtrap, Object outerProc) {
         v->adr = adr;
         HXC::EndStat();
       }
-      Struct typ = v->typ;
+      Struct typ = v->guardTyp;
       const LONGINT adr = v->adr;
       v->adr = 1;
-      v->typ = guard->typ;
+      v->guardTyp = guard->typ;
       stat(b->right, outerProc);
-      v->typ = typ;
+      v->guardTyp = typ;
       v->adr = adr;
     } else {
       stat(b->right, outerProc);

@@ -85,7 +85,7 @@ Node NewLeaf(Object obj) {
     break;
   }
   node->obj = obj;
-  node->typ = obj->typ;
+  node->typ = obj->guardTyp != nullptr ? obj->guardTyp : obj->typ;
   return node;
 }
 

@@ -307,6 +307,7 @@ void Sequence::With(Node &x) {
     Node y = nullptr;
     Object id = nullptr;
     Struct saved = nullptr;
+    bool guarded = false;
     if (sym == HXS::TokenIdentifier) {
       qualident(id);
       y = HXB::NewLeaf(id);
@@ -317,9 +318,10 @@ void Sequence::With(Node &x) {
         Object t;
         qualident(t);
         if (t->mode == ModeType) {
-          saved = id->typ;
+          saved = id->guardTyp;
           HXB::TypTest(y, t, false);
-          id->typ = t->typ;
+          id->guardTyp = t->typ;
+          guarded = true;
         } else {
           err(52);
         }
@@ -336,8 +338,8 @@ void Sequence::With(Node &x) {
     Node branch = y;
     HXB::Construct(NodeIfBranch, branch, s);
     SetPos(branch);
-    if (saved != nullptr)
-      id->typ = saved;
+    if (guarded)
+      id->guardTyp = saved;
     HXB::Link(first, last, branch);
     if (sym != HXS::TokenVerticalBar)
       break;

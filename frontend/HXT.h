@@ -310,6 +310,9 @@ struct ObjDesc {
   bool used, fpdone;
   LONGINT fprint;
   Struct typ;
+  // A variable's type inside the WITH branch being parsed that guards it, else NIL; typ stays the
+  // declared type, which a parameter's procedure signature needs also in the branch.
+  Struct guardTyp;
   Const conval;
   LONGINT adr, linkadr;
   INTEGER x;
