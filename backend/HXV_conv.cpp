@@ -4,6 +4,9 @@
 
 #include "HXC.h"
 
+#include <cstdint>
+#include <string>
+
 namespace HXV {
 
 namespace {
@@ -41,6 +44,21 @@ void RangeCheck(const char *macro, Node n) {
   Entier(n, -1);
 }
 
+// With range checks, an integer of more than size bytes going to a target of size bytes (LONGINT
+// or SYSTEM.INT8 to INT32) is checked as the SHORT to INTEGER and SHORTINT is; cast is the target's
+// C type. Returns FALSE, having written nothing, when no check is needed.
+bool CheckedNarrowing(Node n, LONGINT size, const char *cast) {
+  if (!HXM::In(HXM::opt, HXM::OptRangeCheck) || !IsInteger(n->typ->form) || n->typ->size <= size) {
+    return false;
+  }
+  W(cast);
+  RangeCheck("__SHORT", n);
+  W(", ");
+  W(std::to_string(int64_t{1} << (8 * size - 1)).c_str());
+  HXM::Write(')');
+  return true;
+}
+
 } // namespace
 
 void Convert(Node n, INTEGER form, INTEGER prec) {
@@ -55,8 +73,25 @@ void Convert(Node n, INTEGER form, INTEGER prec) {
   case HXT::FormLongInt:
     if (from < HXT::FormLongInt) {
       W("(LONGINT)");
+    } else if (CheckedNarrowing(n, HXM::LIntSize, "(LONGINT)")) {
+      break;
     }
     Entier(n, 9);
+    break;
+  case HXT::FormInt8:
+    if (!CheckedNarrowing(n, HXM::Int8Size, "(SYSTEM_INT8)")) {
+      expr(n, prec);
+    }
+    break;
+  case HXT::FormInt16:
+    if (!CheckedNarrowing(n, HXM::Int16Size, "(SYSTEM_INT16)")) {
+      expr(n, prec);
+    }
+    break;
+  case HXT::FormInt32:
+    if (!CheckedNarrowing(n, HXM::Int32Size, "(SYSTEM_INT32)")) {
+      expr(n, prec);
+    }
     break;
   case HXT::FormInt64:
     if (from == HXT::FormShortInt || from == HXT::FormInteger || from == HXT::FormLongInt ||

@@ -205,11 +205,11 @@ long SYSTEM_RCHK(long i, long ub) {
 }
 
 #if SYSTEM_INTTYPES
-long SYSTEM_RCHK64(SYSTEM_INT64 i, long ub) {
+SYSTEM_INT64 SYSTEM_RCHK64(SYSTEM_INT64 i, SYSTEM_INT64 ub) {
   if ((SYSTEM_UBITS)i >= (SYSTEM_UBITS)ub) {
     SYSTEM_HALT(TrapRange);
   }
-  return (long)i;
+  return i;
 }
 #endif
 

@@ -323,6 +323,9 @@ static void arith_Misc(void) {
   CHECK_EQ(__CHRF(65L), 'A');
 #if SYSTEM_INTTYPES
   CHECK_EQ(__SHORTF((SYSTEM_INT64)-32768, 32768), -32768);
+  CHECK_EQ(__SHORT((SYSTEM_INT64)INT32_MIN, 2147483648), INT32_MIN);
+  CHECK_EQ(__SHORTF((SYSTEM_INT64)INT32_MIN, 2147483648), INT32_MIN);
+  CHECK_EQ(__SHORTF((SYSTEM_INT64)INT32_MAX, 2147483648), INT32_MAX);
   CHECK_EQ(__CHRF((SYSTEM_INT64)255), 255);
 #endif
 }
@@ -359,6 +362,10 @@ static void arith_Fail(const char *what) {
     i = __SHORTF(((SYSTEM_INT64)1 << 32) + 5, 32768);
   } else if (strcmp(what, "chrf-wide") == 0) {
     i = __CHRF(((SYSTEM_INT64)1 << 32) + 65);
+  } else if (strcmp(what, "short-64") == 0) {
+    i = __SHORT((SYSTEM_INT64)INT32_MAX + 1, 2147483648);
+  } else if (strcmp(what, "shortf-64") == 0) {
+    i = __SHORTF((SYSTEM_INT64)INT32_MIN - 1, 2147483648);
   }
 #endif
   printf("no halt: %s %ld\n", what, i);
