@@ -183,6 +183,8 @@ void MonadicOp(Node n, INTEGER exprPrec) {
       W("(int)__ABSF(");
     } else if (form == HXT::FormReal || form == HXT::FormLongReal) {
       W("__ABSFD(");
+    } else if (form == HXT::FormInt64) {
+      W("__ABSF64(");
     } else {
       W("__ABSF(");
     }

@@ -222,6 +222,12 @@ long SYSTEM_ASH(long i, long n) {
 
 long SYSTEM_ABS(long i) { return i >= 0 ? i : (long)(0UL - (unsigned long)i); }
 
+#if SYSTEM_INTTYPES
+SYSTEM_INT64 SYSTEM_ABS64(SYSTEM_INT64 i) {
+  return i >= 0 ? i : (SYSTEM_INT64)(0 - (SYSTEM_UBITS)i);
+}
+#endif
+
 double SYSTEM_ABSD(double i) { return i >= 0 ? i : -i; }
 
 /* Floor division and its remainder, for divisors of either sign, in unsigned arithmetic. */

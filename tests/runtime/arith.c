@@ -125,6 +125,9 @@ static void arith_DivMod64(void) {
     CHECK_ROW(i, __MODF64(a, b), rows[i].mod);
     CHECK_ROW(i, SYSTEM_MOD64(a, b), rows[i].mod);
   }
+  CHECK(SYSTEM_ABS64(MIN64 + 1) == MAX64);
+  CHECK(SYSTEM_ABS64(MIN64) == MIN64);
+  CHECK(__ABSF64(-((SYSTEM_INT64)1 << 40)) == (SYSTEM_INT64)1 << 40);
   CHECK_EQ(__DIV(c, d), INT32_MIN);
   CHECK_EQ(__MOD(c, d), 0);
 }

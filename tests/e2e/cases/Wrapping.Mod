@@ -57,7 +57,8 @@ BEGIN
   Bool(h DIV k = h); Sp; Bool(h MOD k = 0); Sp;
   Bool(Min64() DIV k = h); Sp; Bool(Min64() MOD k = 0); Sp;
   k := -3; Out.Int(SHORT(h MOD k)); Sp; k := h DIV k; Out.Int(SHORT(k DIV 65536 DIV 65536)); Sp;
-  Out.Int(SHORT(k MOD 65536)); Out.Ln;
+  Out.Int(SHORT(k MOD 65536)); Sp; Bool(ABS(Min64() + 1) = -(h + 1)); Sp; Bool(ABS(Min64()) = h);
+  Out.Ln;
   (* the bits of a REAL through SYSTEM.VAL *)
   r := 1.0; Out.Hex(SYSTEM.VAL(LONGINT, r)); Sp; x := 40400000H; r := SYSTEM.VAL(REAL, x);
   Out.Real(r); Out.Ln
