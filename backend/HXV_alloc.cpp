@@ -36,9 +36,27 @@ LONGINT NaturalAlignment(LONGINT size, LONGINT max) {
 
 namespace {
 
+// Sizes are computed in 64 bits: one beyond the target's LONGINT is error 242, and the type then
+// gets size 1, so that nothing goes on with a size that wrapped.
+bool TooLarge(long long size) {
+  if (size <= HXM::MaxLInt) {
+    return false;
+  }
+  HXM::err(242);
+  return true;
+}
+
+long long Aligned(long long adr, LONGINT base) {
+  if (base == 2 || base == 4 || base == 8 || base == 16) {
+    return (adr + base - 1) / base * base;
+  }
+  return adr;
+}
+
 void RecordSize(Struct typ) {
   Struct btyp = typ->BaseTyp;
-  LONGINT offset, a;
+  long long offset;
+  LONGINT a;
   if (btyp == nullptr) {
     offset = 0;
     a = HXM::RecAlign;
@@ -50,24 +68,34 @@ void RecordSize(Struct typ) {
   for (Object fld = typ->link; fld != nullptr && fld->mode == HXT::ModeField; fld = fld->link) {
     TypSize(fld->typ);
     const LONGINT fa = HXC::Base(fld->typ);
-    HXC::Align(offset, fa);
-    fld->adr = offset;
+    offset = Aligned(offset, fa);
+    if (TooLarge(offset + fld->typ->size)) {
+      typ->size = 1;
+      typ->align = 1;
+      return;
+    }
+    fld->adr = static_cast<LONGINT>(offset);
     offset += fld->typ->size;
     a = std::max(a, fa);
   }
-  const LONGINT off0 = offset;
+  const long long off0 = offset;
   if (offset == 0) {
     offset = 1;
   }
   if (HXM::RecSize == 0) {
-    a = NaturalAlignment(offset, HXM::RecAlign);
+    a = NaturalAlignment(static_cast<LONGINT>(offset), HXM::RecAlign);
   }
-  HXC::Align(offset, a);
+  offset = Aligned(offset, a);
+  if (TooLarge(offset)) {
+    typ->size = 1;
+    typ->align = 1;
+    return;
+  }
   if (typ->strobj == nullptr && typ->align % 0x10000 == 0) {
     ++recno;
     a += recno * 0x10000;
   }
-  typ->size = offset;
+  typ->size = static_cast<LONGINT>(offset);
   typ->align = a;
   typ->sysflag = static_cast<INTEGER>((typ->sysflag & 0xFF) + (offset - off0) * 256);
 }
@@ -86,7 +114,8 @@ void TypSize(Struct typ) {
     RecordSize(typ);
   } else if (typ->comp == HXT::CompositionFixedArray) {
     TypSize(typ->BaseTyp);
-    typ->size = typ->n * typ->BaseTyp->size;
+    const long long size = static_cast<long long>(typ->n) * typ->BaseTyp->size;
+    typ->size = TooLarge(size) ? 1 : static_cast<LONGINT>(size);
   } else if (typ->form == HXT::FormPointer) {
     typ->size = HXM::PointerSize;
     if (typ->BaseTyp == HXT::undftyp) {

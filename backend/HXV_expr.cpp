@@ -243,11 +243,58 @@ void MonadicOp(Node n, INTEGER exprPrec) {
 
 bool IsShift(INTEGER op) { return op == HXT::OpAsh || op == HXT::OpLsh || op == HXT::OpRot; }
 
+const char *ShiftMacro(INTEGER op, bool right) {
+  switch (op) {
+  case HXT::OpAsh:
+    return right ? "__ASHR(" : "__ASHL(";
+  case HXT::OpLsh:
+    return right ? "__LSHR(" : "__LSHL(";
+  default:
+    return right ? "__ROTR(" : "__ROTL(";
+  }
+}
+
+void ShiftTail(INTEGER op, Node l, long long count) {
+  W(", ");
+  HXM::WriteInt(static_cast<LONGINT>(count));
+  if (op != HXT::OpAsh) {
+    W(", ");
+    HXC::Ident(l->typ->strobj);
+  }
+  HXM::Write(')');
+}
+
+// A shift or rotation by a constant count, whose magnitude is written. A count of at least the
+// operand's width w is made one that C defines with the same result: a rotation by its
+// remainder, an arithmetic right shift by w - 1, a logical shift as one by w - 1 and one by 1
+// (the front end refuses arithmetic left shifts by w or more).
+void ConstantShift(INTEGER op, Node l, LONGINT c) {
+  const bool right = c < 0;
+  long long count = right ? -static_cast<long long>(c) : c;
+  const long long w = 8LL * l->typ->size;
+  const bool twice = count >= w && op == HXT::OpLsh;
+  if (count >= w) {
+    count = op == HXT::OpRot ? count % w : w - 1;
+  }
+  if (twice) {
+    W(ShiftMacro(op, right));
+  }
+  W(ShiftMacro(op, right));
+  expr(l, -1);
+  ShiftTail(op, l, count);
+  if (twice) {
+    ShiftTail(op, l, 1);
+  }
+}
+
 void MacroOp(Node n) {
   Node l = n->left;
   Node r = n->right;
   const INTEGER op = n->subcl;
-  const bool negConst = IsConstant(r) && r->conval->intval < 0;
+  if (IsShift(op) && IsConstant(r)) {
+    ConstantShift(op, l, r->conval->intval);
+    return;
+  }
   const bool belowLongInt = n->typ->form < HXT::FormLongInt;
   const bool wide = n->typ->form == HXT::FormInt64;
   switch (op) {
@@ -274,11 +321,7 @@ void MacroOp(Node n) {
     W("__IN(");
     break;
   case HXT::OpAsh:
-    if (IsConstant(r)) {
-      W(negConst ? "__ASHR(" : "__ASHL(");
-    } else {
-      W(SideEffects(r) ? "__ASHF(" : "__ASH(");
-    }
+    W(SideEffects(r) ? "__ASHF(" : "__ASH(");
     break;
   case HXT::OpMask:
     W("__MASK(");
@@ -287,21 +330,17 @@ void MacroOp(Node n) {
     W("__BIT(");
     break;
   case HXT::OpLsh:
-    W(IsConstant(r) ? (negConst ? "__LSHR(" : "__LSHL(") : "__LSH(");
+    W("__LSH(");
     break;
   case HXT::OpRot:
-    W(IsConstant(r) ? (negConst ? "__ROTR(" : "__ROTL(") : "__ROT(");
+    W("__ROT(");
     break;
   default:
     Internal();
   }
   expr(l, -1);
   W(", ");
-  if (IsShift(op) && negConst) {
-    HXM::WriteInt(-r->conval->intval);
-  } else {
-    expr(r, -1);
-  }
+  expr(r, -1);
   if (op == HXT::OpLsh || op == HXT::OpRot) {
     W(", ");
     HXC::Ident(l->typ->strobj);

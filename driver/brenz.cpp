@@ -84,6 +84,7 @@ void Module(bool &done) {
   }
   HXM::CloseFiles();
   HXT::Close();
+  HXM::LogNotShown();
   HXM::LogWLn();
   done = HXM::noerr;
 }

@@ -212,6 +212,9 @@ void Ash(Node &p, Node x) {
     return;
   }
   if (!IsConst(p) || !IsConst(x)) {
+    // a constant count of 32 or more shifts every bit out of the LONGINT, which overflows
+    if (IsConst(x) && x->conval->intval >= 32)
+      err(208);
     DyadicOp(p, OpAsh, linttyp, x);
     return;
   }

@@ -15,6 +15,29 @@ Struct FwdPtr[MaxFwdPtr];
 
 void err(INTEGER n) { HXM::err(n); }
 
+namespace {
+int nesting = 0;
+}
+
+bool tooDeep;
+
+void TooDeep() {
+  if (!tooDeep)
+    err(ErrTooDeep);
+  tooDeep = true;
+  HXS::SkipRest();
+  sym = HXS::TokenEndOfText;
+}
+
+Nest::Nest() : outer_(nesting) { More(); }
+
+Nest::~Nest() { nesting = outer_; }
+
+void Nest::More() {
+  if (++nesting > MaxNesting)
+    TooDeep();
+}
+
 void CheckSym(INTEGER s) {
   if (sym == s)
     HXS::Get(sym);
@@ -147,6 +170,7 @@ bool IsArrayOrRecord(Struct t) {
 }
 
 void ArrayType(Struct &typ, Struct &banned) {
+  Nest nest;
   INTEGER sysflag;
   CheckSysFlag(sysflag, 0);
   if (sym == HXS::TokenOf) {
@@ -355,6 +379,7 @@ void TypeDecl(Struct &typ, Struct &banned) {
 }
 
 void Type(Struct &typ, Struct &banned) {
+  Nest nest;
   TypeDecl(typ, banned);
   if (typ->form == FormPointer && typ->BaseTyp == undftyp && typ->strobj == nullptr)
     err(0);

@@ -29,6 +29,30 @@ extern Node TDinit, lastTDinit; // the type-descriptor statements of the module 
 extern INTEGER nofFwdPtr;
 extern Struct FwdPtr[MaxFwdPtr]; // pointers of the current block to undeclared base names
 
+// Nesting in the source (expressions and their chains of operators and selectors, statements,
+// types, procedures) is limited, so that no module can run the translator out of stack: going
+// deeper is error 243, and the rest of the module is skipped.
+constexpr int MaxNesting = 1000;
+constexpr SHORTINT MaxLevel = 127; // of procedures; the scope level is a SHORTINT
+constexpr INTEGER ErrTooDeep = 243;
+
+// Reports ErrTooDeep, once per module (tooDeep), and skips the rest of the module.
+extern bool tooDeep;
+void TooDeep();
+
+// One level of nesting for its lifetime; More adds one more, for an operand of a chain.
+class Nest {
+public:
+  Nest();
+  Nest(const Nest &) = delete;
+  Nest &operator=(const Nest &) = delete;
+  ~Nest();
+  void More();
+
+private:
+  int outer_;
+};
+
 void err(INTEGER n);
 void CheckSym(INTEGER s);
 void qualident(Object &id);

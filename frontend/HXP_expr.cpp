@@ -108,7 +108,9 @@ void Sets(Node &x) {
     return;
   }
   Element(x);
+  Nest chain;
   while (NextItem()) {
+    chain.More();
     Node y;
     Element(y);
     HXB::Op(OpAdd, x, y);
@@ -117,6 +119,7 @@ void Sets(Node &x) {
 }
 
 void Factor(Node &x) {
+  Nest nest;
   if (sym < HXS::TokenLeftParen) {
     err(13);
     do
@@ -203,7 +206,9 @@ void Factor(Node &x) {
 
 void Term(Node &x) {
   Factor(x);
+  Nest chain;
   while (HXS::TokenAsterisk <= sym && sym <= HXS::TokenAmpersand) {
+    chain.More();
     const SHORTINT op = sym;
     HXS::Get(sym);
     Node y;
@@ -221,7 +226,9 @@ void SimpleExpression(Node &x) {
   } else {
     Term(x);
   }
+  Nest chain;
   while (sym == HXS::TokenPlus || sym == HXS::TokenMinus || sym == HXS::TokenOr) {
+    chain.More();
     const SHORTINT op = sym;
     HXS::Get(sym);
     Node y;
@@ -233,7 +240,9 @@ void SimpleExpression(Node &x) {
 } // namespace
 
 void selector(Node &x) {
+  Nest chain;
   for (;;) {
+    chain.More();
     if (sym == HXS::TokenLeftBracket) {
       do {
         HXS::Get(sym);
@@ -315,6 +324,7 @@ void StandProcCall(Node &x) {
 }
 
 void Expression(Node &x) {
+  Nest nest;
   SimpleExpression(x);
   if (HXS::TokenEqual <= sym && sym <= HXS::TokenGreaterEqual) {
     const SHORTINT op = sym;

@@ -113,6 +113,9 @@ private:
 };
 
 void ProcedureDeclaration::Parse() {
+  Nest nest;
+  if (level == MaxLevel)
+    TooDeep();
   if (sym != HXS::TokenIdentifier && sym != HXS::TokenLeftParen) {
     switch (sym) {
     case HXS::TokenAsterisk:
@@ -477,6 +480,7 @@ void Module(Node &prog, SET opt) {
   HXS::Init();
   LoopLevel = 0;
   level = 0;
+  tooDeep = false;
   HXS::Get(sym);
   if (sym == HXS::TokenModule)
     HXS::Get(sym);

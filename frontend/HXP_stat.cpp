@@ -451,6 +451,9 @@ void Sequence::Parse() {
 
 } // namespace
 
-void StatSeq(Node &stat) { Sequence(stat).Parse(); }
+void StatSeq(Node &stat) {
+  Nest nest;
+  Sequence(stat).Parse();
+}
 
 } // namespace HXP

@@ -100,7 +100,10 @@ void Str(SHORTINT &sym) {
       break;
     }
     if (i == StringLen - 1) {
-      err(241);
+      err(241); // the scanner resumes after the closing quote
+      do
+        Next();
+      while (ch != quote && ch >= ' ');
       break;
     }
     str[i] = ch;
@@ -306,6 +309,11 @@ SHORTINT Follows(CHAR c, SHORTINT s, SHORTINT t) {
 } // namespace
 
 void Init() { ch = ' '; }
+
+void SkipRest() {
+  while (ch != 0)
+    Next();
+}
 
 void Get(SHORTINT &sym) {
   HXM::errpos = HXM::curpos - 1;

@@ -107,6 +107,8 @@ extern double lrlval;
 
 void Init();
 void Get(SHORTINT &sym);
+// Reads the rest of the source without making tokens: the next token is the end of the text.
+void SkipRest();
 
 // Characters of 0X-terminated arrays, compared as unsigned values like the runtime's __STRCMP:
 // negative, zero or positive; a proper prefix comes first.

@@ -12,6 +12,12 @@ namespace {
 
 bool stop; // the rest of the file is not read
 
+// A structure of the file may lead back to itself only through a pointer base or a signature:
+// indirection counts those entered, open[r] is its value when structure r was begun (-1 once
+// r is complete), so a reference to r at the same count is a structure that contains itself.
+int indirection;
+int open[255];
+
 void Bad() {
   if (!stop)
     err(151);
@@ -173,6 +179,7 @@ void InConstant(LONGINT form, Const conval) {
 void InStruct(Struct &typ);
 
 void InSign(SHORTINT mno, Struct &result, Object &par) {
+  ++indirection;
   InStruct(result);
   par = nullptr;
   Object last = nullptr;
@@ -192,6 +199,7 @@ void InSign(SHORTINT mno, Struct &result, Object &par) {
     p->adr = Num();
     InName(p->name);
   }
+  --indirection;
 }
 
 Object InFld() {
@@ -228,7 +236,10 @@ Object InTProc(SHORTINT mno) {
   } else {
     Bad();
   }
-  obj->adr = static_cast<LONGINT>(static_cast<uint32_t>(Num()) << 16);
+  const LONGINT num = Num();
+  if (num < 0 || num > 0x7FFF)
+    Bad();
+  obj->adr = static_cast<LONGINT>(static_cast<uint32_t>(num) << 16);
   return obj;
 }
 
@@ -277,6 +288,24 @@ void Compare(int s) {
   }
 }
 
+// A named method whose number is one of the base's methods is found in the base with that number.
+bool Overrides(Object m, Struct base) {
+  const LONGINT mno = m->adr / 0x10000;
+  if (base == nullptr || m->name[0] == '@' || mno >= base->n)
+    return true;
+  Object p;
+  FindField(m->name, base, p);
+  return p != nullptr && p->mode == ModeMethod && p->adr / 0x10000 == mno;
+}
+
+// An exported method's receiver is the record or a pointer to it.
+bool ReceiverOf(Object m, Struct rec) {
+  if (m->name[0] == '@')
+    return true;
+  const Object r = m->link;
+  return r != nullptr && (r->typ == rec || (r->typ->form == FormPointer && r->typ->BaseTyp == rec));
+}
+
 bool IsRecord(Struct t) { return t->form == FormStructured && t->comp == CompositionRecord; }
 
 void InRecord(Struct typ, SHORTINT mno) {
@@ -306,6 +335,8 @@ void InRecord(Struct typ, SHORTINT mno) {
   typ->size = Num();
   typ->align = Num();
   typ->n = Num();
+  if (typ->size < -1) // -1: not sized yet
+    Bad();
   impCtxt.nextTag = Num();
   Object last = nullptr;
   while (!AtEnd() && impCtxt.nextTag >= TagField && impCtxt.nextTag <= TagHiddenProcedureField) {
@@ -322,8 +353,12 @@ void InRecord(Struct typ, SHORTINT mno) {
     Object m = InTProc(mno);
     Object old;
     InsertImport(m, typ->link, old);
+    if (!Overrides(m, base) || !ReceiverOf(m, typ))
+      Bad();
     impCtxt.nextTag = Num();
   }
+  if (base != nullptr && typ->n < base->n)
+    Bad();
 }
 
 void InStruct(Struct &typ) {
@@ -333,9 +368,10 @@ void InStruct(Struct &typ) {
     return;
   }
   if (t != TagStructure) {
-    const LONGINT r = -t;
+    const bool inRange = t <= 0 && t > -impCtxt.nofr;
+    const LONGINT r = inRange ? -t : 0;
     const bool known =
-        r >= 0 && (r < FirstFileStructure ? impCtxt.ref[r] != nullptr : r < impCtxt.nofr);
+        inRange && (r < FirstFileStructure ? impCtxt.ref[r] != nullptr : open[r] != indirection);
     if (known) {
       typ = impCtxt.ref[r];
     } else {
@@ -351,6 +387,7 @@ void InStruct(Struct &typ) {
     return;
   }
   ++impCtxt.nofr;
+  open[r] = indirection;
   impCtxt.minr = std::min<INTEGER>(impCtxt.minr, static_cast<INTEGER>(r));
   SHORTINT mno;
   bool found;
@@ -409,13 +446,17 @@ void InStruct(Struct &typ) {
     typ->comp = CompositionBasic;
     typ->size = HXM::PointerSize;
     typ->n = 0;
+    ++indirection;
     InStruct(typ->BaseTyp);
+    --indirection;
     break;
   case TagArray:
     typ->form = FormStructured;
     typ->comp = CompositionFixedArray;
     InStruct(typ->BaseTyp);
     typ->n = Num();
+    if (typ->n < 0)
+      Bad();
     if (!stop)
       typSize(typ);
     break;
@@ -441,6 +482,7 @@ void InStruct(Struct &typ) {
   default:
     Bad();
   }
+  open[r] = -1;
   if (!stop && r == impCtxt.minr) {
     for (int s = r; s < impCtxt.nofr; ++s)
       Compare(s);
@@ -569,9 +611,13 @@ void Import(const HXS::Name &aliasName, const HXS::Name &name, bool &done) {
     return;
   }
   stop = false;
+  indirection = 0;
+  std::fill(std::begin(open), std::end(open), -1);
   SHORTINT mno;
   bool found;
   InMod(mno, found);
+  if (found && HXS::StrCmp(GlbMod[mno]->name.data(), name.data()) != 0)
+    Bad(); // the file describes another module
   while (!stop) {
     impCtxt.nextTag = Num();
     if (HXM::eofSF())

@@ -143,11 +143,19 @@ void WriteAll(int fd, const File &f) {
   }
 }
 
-// Opens a path for reading, writing if allowed; -1 with errno set otherwise.
+// Opens a path for reading, writing if allowed; -1 with errno set otherwise. Opening never
+// waits (a FIFO without writer), and what is not a regular file (a FIFO, a device) is refused
+// like a missing file, so that nothing is read without end or waited on.
 int OpenPath(const std::string &path) {
-  int fd = open(path.c_str(), O_RDWR);
+  int fd = open(path.c_str(), O_RDWR | O_NONBLOCK);
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EAGAIN)) {
-    fd = open(path.c_str(), O_RDONLY);
+    fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  }
+  struct stat st;
+  if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    close(fd);
+    errno = ENOENT;
+    return -1;
   }
   return fd;
 }

@@ -85,6 +85,10 @@ extern std::string objname; // the object errors 249 to 253 are about
 void Init(bool &done, std::string &mname);
 void Get(CHAR &ch);
 void Mark(INTEGER n, LONGINT pos);
+// At most MaxShown errors and warnings of a module are shown; LogNotShown ends the module's
+// diagnostics with the number of those that were not.
+constexpr INTEGER MaxShown = 100;
+void LogNotShown();
 void err(INTEGER n);
 void LogErrMsg(INTEGER n);
 void ShowLine(LONGINT pos);

@@ -24,6 +24,17 @@ constexpr std::size_t lineBufLen = 1022;
 Texts0::Text source;
 Texts0::Reader inR;
 bool haveSource = false;
+LONGINT shown = 0, notShown = 0;
+
+// Counts a message that is about to be shown; FALSE when it is one too many.
+bool Show() {
+  if (shown == MaxShown) {
+    ++notShown;
+    return false;
+  }
+  ++shown;
+  return true;
+}
 
 // A line of the source as the reader counts them: the positions [start, end)
 // hold its characters, a line end follows at end.
@@ -113,6 +124,8 @@ void Init(bool &done, std::string &mname) {
   }
   S++;
   level = 0;
+  shown = 0;
+  notShown = 0;
   noerr = true;
   errpos = curpos;
   lasterrpos = curpos - 10;
@@ -146,7 +159,9 @@ void ShowLine(LONGINT pos) {
     c = std::max(lines[l].end > lines[l].start ? lines[l].end - 1 : lines[l].start - 1, LONGINT{0});
     l = LineOf(c);
   }
-  LONGINT delta = std::max(c - lines[l].start, LONGINT{1});
+  // beyond the part of a long line that is shown, the caret stands just after it
+  const LONGINT delta =
+      std::min(std::max(c - lines[l].start, LONGINT{1}), static_cast<LONGINT>(lineBufLen));
   LogWLn();
   LogWLn();
   LogWStr("  " + lines[l].chars);
@@ -196,7 +211,7 @@ void Mark(INTEGER n, LONGINT pos) {
   LONGINT line = FloorDiv(pos, 256), column = FloorMod(pos, 256);
   if (n >= 0) {
     noerr = false;
-    if (lasterrpos <= pos && pos <= lasterrpos + 9) {
+    if ((lasterrpos <= pos && pos <= lasterrpos + 9) || !Show()) {
       return;
     }
     lasterrpos = pos;
@@ -221,7 +236,7 @@ void Mark(INTEGER n, LONGINT pos) {
       LogWStr(objname);
       LogWStr(BuiltInText(n));
     }
-  } else {
+  } else if (Show()) {
     if (!useLineNo) {
       if (pos >= 0) {
         ShowLine(pos);
@@ -243,6 +258,15 @@ void Mark(INTEGER n, LONGINT pos) {
     if (pos < 0) {
       LogWLn();
     }
+  }
+}
+
+void LogNotShown() {
+  if (notShown > 0) {
+    LogWLn();
+    LogWStr("  ");
+    LogWNum(notShown, 0);
+    LogWStr(" further errors and warnings not shown");
   }
 }
 

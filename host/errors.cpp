@@ -167,6 +167,7 @@ constexpr Entry entries[] = {
     {240, "identifier too long"},
     {241, "string too long"},
     {242, "address overflow"},
+    {243, "too many nested levels"},
     {244, "cyclic type definition not allowed"},
     {245, "guarded pointer variable may be manipulated by non-local operations; use auxiliary "
           "pointer variable"},
