@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, when they are missing.
 set -e
-need="cmake make g++ libgtest-dev clang gcc-i686-linux-gnu \
+need="cmake make g++ libgtest-dev clang libclang-rt-14-dev gcc-i686-linux-gnu \
 gcc-arm-linux-gnueabihf g++-arm-linux-gnueabihf \
 gcc-powerpc-linux-gnu g++-powerpc-linux-gnu qemu-user"
 missing=""
