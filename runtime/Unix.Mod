@@ -52,10 +52,9 @@ TYPE
   END;
   FdSet* = ARRAY 8 OF SET;
 
-  (* room for the C library's large-file status record, aligned for its 64-bit fields *)
-  LargeStatus = RECORD
-    room: ARRAY 16 OF LONGREAL
-  END;
+  (* room for the C library's large-file status record, aligned for its 64-bit fields; an
+     array, so that the module sets up no descriptor beyond those of its mirrors *)
+  LargeStatus = ARRAY 16 OF LONGREAL;
 
 PROCEDURE -includeStat "#include <sys/stat.h>";
 PROCEDURE -includeTime "#include <sys/time.h>";
