@@ -38,7 +38,7 @@ TYPE
     len, pos: LONGINT;
     bufs: ARRAY NofBufs OF Buffer;
     swapper, state: INTEGER;
-    mtimeDue: BOOLEAN (* written since mtime was fetched *)
+    mtimeDue: BOOLEAN (* written under its temporary name since mtime was fetched *)
   END;
 
   BufDesc = RECORD
@@ -268,8 +268,10 @@ BEGIN
   IF Unix.Fstat(f.fd, st) # 0 THEN Err("file status not read", f, Unix.errno()) END
 END GetStatus;
 
-(* The module's own writes change the disk file's time: Flush only notes that the time is
-   due, and it is fetched when it is compared, when the file is closed or purged. *)
+(* The module's own writes change the disk file's time, which is fetched after each of them so
+   that CacheEntry sees only the changes of others. A file under its temporary name is this
+   process's own: there Flush only notes that the time is due, and it is fetched when it is
+   compared, when the file is closed or purged, which saves a status call per block. *)
 PROCEDURE UpdateTime(f: File; VAR st: Unix.Status);
 BEGIN
   GetStatus(f, st); f.mtime := st.mtime; f.mtimeDue := FALSE
@@ -390,7 +392,7 @@ END Old;
 
 (* Writes a changed buffer back to the disk. *)
 PROCEDURE Flush(buf: Buffer);
-  VAR f: File; k, n: LONGINT;
+  VAR f: File; k, n: LONGINT; st: Unix.Status;
 BEGIN
   IF buf.chg THEN
     f := buf.f;
@@ -404,7 +406,8 @@ BEGIN
       END;
       INC(k, n)
     END;
-    f.pos := buf.org + buf.size; buf.chg := FALSE; f.mtimeDue := TRUE
+    f.pos := buf.org + buf.size; buf.chg := FALSE;
+    IF f.tempFile THEN f.mtimeDue := TRUE ELSE UpdateTime(f, st) END
   END
 END Flush;
 

@@ -106,6 +106,11 @@ BEGIN
   g := Files0.Old("H.sym"); Same("changed:", f, g);
   Console.Int(Files0.Length(g), 0); Console.Ln;
   Files0.Read(r, ch); Console.Char(ch); Console.Ln;
+  (* A change on disk after the module's own writes is seen as well. *)
+  Disk.Put("W.dat", "w"); f := Files0.Old("W.dat"); Fill(f, 20000);
+  Disk.Put("W.dat", "changed on disk"); Disk.SetTime("W.dat", 1000000000);
+  g := Files0.Old("W.dat"); Same("changed after writes:", f, g);
+  Console.Int(Files0.Length(g), 0); Console.Ln;
   (* A registered file is the file that Old finds under its final name. *)
   h := Files0.New("R.dat"); Fill(h, 3); Files0.Register(h); Same("registered:", h, Files0.Old("R.dat"));
 
