@@ -81,6 +81,7 @@ PROCEDURE Pos*(pattern, s: ARRAY OF CHAR; pos: INTEGER): INTEGER;
 BEGIN
   m := Length(s); k := Length(pattern);
   IF k = 0 THEN RETURN 0 END;
+  IF k > m THEN RETURN -1 END; (* found nowhere, whatever pos is *)
   i := pos;
   WHILE i <= m - k DO
     IF s[i] = pattern[0] THEN

@@ -20,7 +20,7 @@ END Match;
 BEGIN
   Pos("cd", "abcdcd", 0); Pos("cd", "abcdcd", 3); Pos("cd", "abcdcd", 5); Pos("x", "abc", 0);
   Pos("", "abc", 7); Pos("", "abc", -1); Pos("abcd", "abc", 0); Pos("bc", "abc", 1);
-  Pos("abc", "abc", 0); Pos("aab", "aaab", 0);
+  Pos("abc", "abc", 0); Pos("aab", "aaab", 0); Pos("abcd", "abc", -1); Pos("x", "", -3);
 
   a10 := "aBz{1}"; a10[8] := "q"; Strings.Cap(a10);
   Console.String(a10); Console.Char(" "); Console.Char(a10[8]); Console.Ln;
