@@ -101,10 +101,13 @@ BEGIN
   END
 END Hex;
 
+(* reads one byte, retrying interrupted reads; 0X at the end of input or on an error *)
 PROCEDURE Read*(VAR ch: CHAR);
+  VAR n: LONGINT;
 BEGIN
   Flush;
-  IF read(ch) # 1 THEN ch := 0X END
+  REPEAT n := read(ch) UNTIL (n >= 0) OR ~interrupted();
+  IF n # 1 THEN ch := 0X END
 END Read;
 
 PROCEDURE ReadLine*(VAR line: ARRAY OF CHAR);

@@ -1,5 +1,5 @@
 (* brenz ConsoleFlush.Mod -m *)
-MODULE ConsoleFlush; (* writes interrupted by signals while the pipe is full lose nothing *)
+MODULE ConsoleFlush; (* writes and reads interrupted by signals lose nothing *)
 
 IMPORT SYSTEM, Args, Console, Unix;
 
@@ -7,6 +7,7 @@ TYPE Handler = PROCEDURE (sig: LONGINT);
 
 VAR
   mode: ARRAY 16 OF CHAR;
+  line: ARRAY 64 OF CHAR;
   i, j, ticks: LONGINT;
 
 PROCEDURE -includeSignal "#include <signal.h>";
@@ -27,13 +28,20 @@ BEGIN
   IF mode = "" THEN
     Console.Flush;
     (* the reader starts late, so the writer blocks on a full pipe and is interrupted *)
-    i := Unix.System("./ConsoleFlush write | (sleep 0.3; wc -c)")
+    i := Unix.System("./ConsoleFlush write | (sleep 0.3; wc -c)");
+    (* the input comes late, so the reader blocks on an empty pipe and is interrupted *)
+    i := Unix.System("(sleep 0.3; echo late line) | ./ConsoleFlush read")
   ELSE
     catch(Tick);
     every(5000);
-    FOR i := 1 TO 1000 DO
-      FOR j := 1 TO 99 DO Console.Char("x") END;
-      Console.Ln
+    IF mode = "write" THEN
+      FOR i := 1 TO 1000 DO
+        FOR j := 1 TO 99 DO Console.Char("x") END;
+        Console.Ln
+      END
+    ELSE
+      Console.ReadLine(line);
+      Console.String("["); Console.String(line); Console.String("] "); Console.Bool(ticks > 0); Console.Ln
     END
   END
 END ConsoleFlush.
