@@ -98,10 +98,10 @@ BEGIN
   END
 END Convert;
 
-(* |x| rounded to count significant decimal digits: the k digits in digits, and decpt, the
+(* |x| rounded to count significant decimal digits: the digits in digits, and decpt, the
    position of the decimal point after the first decpt of them; decpt is 0 for infinities and NaNs *)
-PROCEDURE Ecvt(x: LONGREAL; count: LONGINT; VAR digits: ARRAY OF CHAR; VAR k, decpt: LONGINT);
-  VAR buf: ARRAY maxDigits + 16 OF CHAR; i, e: LONGINT; negative: BOOLEAN;
+PROCEDURE Ecvt(x: LONGREAL; count: LONGINT; VAR digits: ARRAY OF CHAR; VAR decpt: LONGINT);
+  VAR buf: ARRAY maxDigits + 16 OF CHAR; i, k, e: LONGINT; negative: BOOLEAN;
 BEGIN
   FormatE(buf, count, x);
   i := 0; k := 0;
@@ -120,15 +120,13 @@ BEGIN
 END Ecvt;
 
 PROCEDURE ConvertL*(x: LONGREAL; n: INTEGER; VAR d: ARRAY OF CHAR);
-  VAR digits: ARRAY maxDigits OF CHAR; count, k, decpt, i: LONGINT;
+  VAR digits: ARRAY maxDigits OF CHAR; count, decpt, i: LONGINT;
 BEGIN
   count := LONG(n) + 2;
   IF count > maxDigits THEN count := maxDigits ELSIF count < 1 THEN count := 1 END;
-  Ecvt(x, count, digits, k, decpt);
+  Ecvt(x, count, digits, decpt);
   IF decpt < 0 THEN decpt := 0 END;
-  FOR i := 0 TO decpt - 1 DO
-    IF i < k THEN d[n - 1 - i] := digits[i] ELSE d[n - 1 - i] := "0" END
-  END;
+  FOR i := 0 TO decpt - 1 DO d[n - 1 - i] := digits[i] END;
   FOR i := n - 1 - decpt TO 0 BY -1 DO d[i] := "0" END
 END ConvertL;
 
