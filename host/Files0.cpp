@@ -271,13 +271,10 @@ void Delete(const std::string &name, int16_t &res) {
 }
 
 void Rename(const std::string &oldName, const std::string &newName, int16_t &res) {
-  struct stat o, st;
+  struct stat o;
   if (stat(oldName.c_str(), &o) != 0) {
     res = 2;
     return;
-  }
-  if (stat(newName.c_str(), &st) == 0 && (st.st_dev != o.st_dev || st.st_ino != o.st_ino)) {
-    Delete(newName, res);
   }
   if (rename(oldName.c_str(), newName.c_str()) == 0) {
     res = 0;
@@ -415,23 +412,25 @@ void ReadString(Rider &r, std::string &x, std::size_t maxLen) {
   }
 }
 
+// Signed LEB128 of at most five bytes; a fifth byte that announces a sixth is
+// a read failure: x = 0 and eof.
 void ReadNum(Rider &r, int32_t &x) {
   uint32_t n = 0;
   int s = 0;
   unsigned char b;
   Read(r, b);
-  while (b >= 0x80) {
-    if (s < 32) {
-      n += uint32_t{b - 0x80u} << s;
-      s += 7;
-    }
+  while (b >= 0x80 && s < 28) {
+    n += uint32_t{b - 0x80u} << s;
+    s += 7;
     Read(r, b);
   }
-  int32_t last = (b & 0x3F) - (b & 0x40); // the seven bits as -64..63
-  if (s < 32) {
-    n += static_cast<uint32_t>(last) << s;
+  if (b >= 0x80) {
+    x = 0;
+    r.eof = true;
+    return;
   }
-  x = static_cast<int32_t>(n);
+  int32_t last = (b & 0x3F) - (b & 0x40); // the seven bits as -64..63
+  x = static_cast<int32_t>(n + (static_cast<uint32_t>(last) << s));
 }
 
 void WriteInt(Rider &r, int16_t x) { WriteWord(r, static_cast<uint16_t>(x), 2); }

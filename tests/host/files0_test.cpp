@@ -102,22 +102,28 @@ TEST(Files0Encoding, MalformedCompactNumbersStayDefined) {
   const struct {
     std::string bytes;
     int32_t value;
+    int32_t pos;
     bool eof;
   } cases[] = {
-      // Bits beyond the 32nd are dropped; the reader stops at the first byte below 80H.
-      {"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01", -1, false},
-      {"\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x7F", 0, false},
+      // At most five bytes: the fifth gives the top bits; one that announces a
+      // sixth is a read failure and the rest is not consumed.
+      {"\xFF\xFF\xFF\xFF\x7F", -1, 5, false},
+      {"\xFF\xFF\xFF\xFF\x3F", -1, 5, false},
+      {"\x80\x80\x80\x80\x40", 0, 5, false},
+      {"\x80\x80\x80\x80\x80\x01", 0, 5, true},
+      {"\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x01", 0, 5, true},
       // The end of the file reads as 0X and ends the number.
-      {"\x81\x81", 129, true},
-      {"", 0, true},
+      {"\x81\x81", 129, 2, true},
+      {"", 0, 0, true},
   };
   for (const auto &c : cases) {
     Files0::Rider r;
     Files0::Set(r, FileOf(c.bytes), 0);
     int32_t x = 12345;
     Files0::ReadNum(r, x);
-    EXPECT_EQ(x, c.value);
-    EXPECT_EQ(r.eof, c.eof);
+    EXPECT_EQ(x, c.value) << Files0::Pos(r);
+    EXPECT_EQ(Files0::Pos(r), c.pos) << c.value;
+    EXPECT_EQ(r.eof, c.eof) << c.value;
   }
 }
 
@@ -327,6 +333,16 @@ TEST(Files0, DeleteAndRename) {
   Files0::Delete("b", res);
   EXPECT_EQ(res, ENOENT);
   EXPECT_EQ(dir.List(), "");
+}
+
+TEST(Files0, FailedRenameKeepsTheFileOfTheNewName) {
+  scratch::Dir dir;
+  ASSERT_EQ(mkdir("d", 0775), 0);
+  scratch::Put("b", "B");
+  int16_t res;
+  Files0::Rename("d", "b", res);
+  EXPECT_EQ(res, ENOTDIR);
+  EXPECT_EQ(scratch::Get("b"), "B");
 }
 
 } // namespace

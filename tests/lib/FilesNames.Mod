@@ -128,6 +128,9 @@ BEGIN
   IF ~Disk.Exists("old") THEN Console.String("old gone") END; Console.Ln;
   Files0.Rename("other", "a/X.sym", res); Result("rename into another directory:", res);
   Files0.Rename("a/X.sym", "nodir/x", res); Result("rename to a missing directory:", res);
+  Disk.MakeDir("dir"); Disk.Put("keep", "kept");
+  Files0.Rename("dir", "keep", res); Result("rename of a directory onto a file:", res);
+  Disk.Get("keep", text); Console.String(text); Console.Ln;
   (* Across file systems the file is copied beside the new name, renamed onto it, and the old
      one removed. *)
   IF Disk.Exists("/dev/shm") THEN
