@@ -36,3 +36,23 @@ sanitize: setup
 	cd $(ASAN_BUILD) && ctest -L sanitize --output-on-failure --timeout 600 -j $(JOBS)
 
 test: sanitize
+
+# The deliverables: cross builds of CMakePresets.json (build-<preset>), whose
+# tests run the translator and the programs it makes under qemu.
+DELIVERABLES := armv6j_hardfp powerpc powerpc-clang
+
+.PHONY: deliverables test-deliverables clean-deliverables
+deliverables: setup
+	for d in $(DELIVERABLES); do \
+	  cmake --preset $$d && cmake --build --preset $$d -j $(JOBS) || exit 1; \
+	done
+
+test-deliverables: deliverables
+	status=0; for d in $(DELIVERABLES); do \
+	  ctest --preset $$d -j $(JOBS) || status=1; \
+	done; exit $$status
+
+test: test-deliverables
+clean: clean-deliverables
+clean-deliverables:
+	rm -rf $(DELIVERABLES:%=build-%)

@@ -1,8 +1,8 @@
-# C for the target: compiled with BRENZ_CC and the target flags through custom commands,
+# C for the target: compiled with BRENZ_BUILD_CC and the target flags through custom commands,
 # since CMake's own C compiler is the host one.
 
 if(NOT DEFINED BRENZ_AR)
-  execute_process(COMMAND ${BRENZ_CC} -print-prog-name=ar
+  execute_process(COMMAND ${BRENZ_BUILD_CC} -print-prog-name=ar
     OUTPUT_VARIABLE _ar OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   if(NOT IS_ABSOLUTE "${_ar}" OR NOT EXISTS "${_ar}")
     set(_ar "${CMAKE_AR}")
@@ -27,7 +27,7 @@ function(_brenz_target_compile dir out_var)
     set(obj "${dir}/${base}.o")
     add_custom_command(OUTPUT "${obj}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
-      COMMAND ${BRENZ_CC} -fPIC -g ${BRENZ_TARGET_FLAGS_LIST} ${arg_FLAGS} ${includes}
+      COMMAND ${BRENZ_BUILD_CC} -fPIC -g ${BRENZ_TARGET_FLAGS_LIST} ${arg_FLAGS} ${includes}
               -MD -MF "${obj}.d" -c "${src}" -o "${obj}"
       DEPENDS "${src}" ${arg_DEPENDS}
       DEPFILE "${obj}.d"
@@ -65,7 +65,7 @@ function(brenz_target_program name)
     SOURCES ${arg_SOURCES} INCLUDES "${BRENZ_RUNTIME_INCLUDE}" ${arg_INCLUDES}
     FLAGS ${arg_FLAGS} DEPENDS "${BRENZ_RUNTIME_INCLUDE}/SYSTEM.h" ${arg_DEPENDS})
   add_custom_command(OUTPUT "${exe}"
-    COMMAND ${BRENZ_CC} -fPIC -g ${BRENZ_TARGET_FLAGS_LIST} ${arg_FLAGS} -o "${exe}" ${objects}
+    COMMAND ${BRENZ_BUILD_CC} -fPIC -g ${BRENZ_TARGET_FLAGS_LIST} ${arg_FLAGS} -o "${exe}" ${objects}
             "-L${BRENZ_PREFIX}/lib" -lMelvaskOberon
     DEPENDS ${objects} "${BRENZ_RUNTIME_LIB}"
     COMMENT "Linking ${name} for ${BRENZ_ARCH}"

@@ -68,7 +68,7 @@ LONGINT SYSTEM_lock;
 SHORTINT SYSTEM_gclock;
 BOOLEAN SYSTEM_interrupted;
 
-static address SYSTEM_mainfrm;
+static address SYSTEM_mainfrm; /* the stack bottom of the scan */
 static address SYSTEM_heap, SYSTEM_heapend;
 static address SYSTEM_freeList[10];
 static address SYSTEM_bigBlocks;
@@ -104,7 +104,10 @@ static void SYSTEM_InitHeap(void);
 void SYSTEM_INIT(int argc, long argvadr) {
   SYSTEM_argc = argc;
   SYSTEM_argv = *(LONGINT *)argvadr;
-  SYSTEM_mainfrm = (address)argvadr;
+  /* the stack bottom of the scan: the argument vector, which lies above every frame. Where
+     arguments come in registers (ARM, PowerPC), main's argv parameter is a slot inside main's
+     own frame, with main's other locals on either side of it. */
+  SYSTEM_mainfrm = (address)SYSTEM_argv;
   SYSTEM_InitHeap();
   SYSTEM_halt = HaltNone;
   SYSTEM__init();
@@ -666,7 +669,7 @@ static void SYSTEM_MarkCandidates(long n, address *cand) {
   }
 }
 
-/* descends n real call levels, then scans the stack from the innermost up to main's frame */
+/* descends n real call levels, then scans the stack from the innermost up to SYSTEM_mainfrm */
 static void __attribute__((__noinline__)) SYSTEM_MarkStack(long n, address *cand, long len) {
   address here, a, w, step = offsetof(struct SYSTEM__1, p);
   long nofcand = 0;

@@ -9,10 +9,13 @@
 #   (* clangknr FILE *)       clang accepts the generated K&R FILE, whose calls have no prototypes
 #   (* run ARGS *)            the program's arguments
 #   (* env NAME=VALUE *)      a variable of the program's environment
+#   (* variant NAME *)        the case is run only in builds of this language variant (full or
+#                             classic); CMake reads this line
 # The program reads CASE.in when there is one, else nothing; OBERON and MODULES are unset.
 # The environment gives BRENZ, the translator, RUNTIME_INCLUDE, the runtime header directory,
-# CLANG_TARGET, clang's name of the target (the clang lines are skipped without it), and
-# MODULES_DIR, a directory whose modules are copied next to the case (optional).
+# CLANG_TARGET, clang's name of the target (the clang lines are skipped without it),
+# MODULES_DIR, a directory whose modules are copied next to the case (optional), and
+# TARGET_RUN, the words that run a program of the target here (empty for a native one).
 
 case_file=$1
 dir=$(cd "$(dirname "$case_file")" && pwd)
@@ -67,8 +70,8 @@ if [ $status -eq 0 ]; then
   vars=$(sed -n 's/^(\* env \(.*\) \*)$/\1/p' "$name.Mod")
   input=/dev/null
   if [ -f "$dir/$name.in" ]; then input="$dir/$name.in"; fi
-  # shellcheck disable=SC2086
-  env -u OBERON -u MODULES $vars ./"$name" $args < "$input" > actual.out 2>&1
+  # shellcheck disable=SC2086 # words: the variables, the emulator, the arguments
+  env -u OBERON -u MODULES $vars $TARGET_RUN ./"$name" $args < "$input" > actual.out 2>&1
   echo "exit $?" >> actual.out
   if ! diff "$dir/$name.out" actual.out > diff.out; then
     fail "output differs"

@@ -1,3 +1,4 @@
+(* variant full *)
 (* brenz Out.Mod Int64Index.Mod -m *)
 MODULE Int64Index; (* an index of SYSTEM.INT64 is checked in 64 bits *)
 

@@ -1,3 +1,4 @@
+(* variant full *)
 (* brenz Out.Mod SetsAndSystem.Mod -m *)
 (* clang SetsAndSystem.c *)
 MODULE SetsAndSystem; (* sets, and the procedures of SYSTEM *)

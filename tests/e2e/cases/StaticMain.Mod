@@ -1,3 +1,4 @@
+(* variant full *)
 (* brenz -V Out.Mod StaticMain.Mod -M *)
 (* absent StaticMain.h #ifndef *)
 (* present StaticMain.c /* brenz  1.1  [2015/02/02] xtpkaV */ *)
