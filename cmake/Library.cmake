@@ -89,7 +89,7 @@ function(brenz_library)
     set(stamp "${work}/${mod}.stamp")
     add_custom_command(OUTPUT "${stamp}"
       COMMAND ${CMAKE_COMMAND} -E env --unset=OBERON --unset=MODULES
-              $<TARGET_FILE:brenz> "${src}" -sS
+              ${BRENZ_TARGET_RUN} $<TARGET_FILE:brenz> "${src}" -sS
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${mod}.sym "${BRENZ_LIB_SYM}/${mod}.sym"
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${mod}.h "${BRENZ_LIB_OBJ}/${mod}.h"
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${mod}.c "${csources}/${mod}.c"

@@ -12,10 +12,14 @@
 #   (* variant NAME *)        the case is run only in builds of this language variant (full or
 #                             classic); CMake reads this line
 # The program reads CASE.in when there is one, else nothing; OBERON and MODULES are unset.
+# Where BYTE_ORDER is BIG_ENDIAN, CASE.big-endian.out replaces CASE.out when there is one: the
+# output of a case that shows bytes in the order they lie in memory.
 # The environment gives BRENZ, the translator, RUNTIME_INCLUDE, the runtime header directory,
 # CLANG_TARGET, clang's name of the target (the clang lines are skipped without it),
 # MODULES_DIR, a directory whose modules are copied next to the case (optional), and
-# TARGET_RUN, the words that run a program of the target here (empty for a native one).
+# TARGET_RUN, the words that run a program of the target here (empty for a native one). With
+# them, the program is moved to the directory TARGET_BIN, and TARGET_EXEC takes its place
+# under its name, so that the program runs under TARGET_RUN wherever a shell starts it.
 
 case_file=$1
 dir=$(cd "$(dirname "$case_file")" && pwd)
@@ -65,15 +69,32 @@ echo "$directives" | while read -r kind args; do
   esac
 done || status=1
 
+if [ $status -eq 0 ] && [ -n "$TARGET_RUN" ]; then
+  TARGET_BIN=$(mktemp -d "${TMPDIR:-/tmp}/brenz-e2e-bin.XXXXXX") || exit 1
+  export TARGET_BIN
+  trap 'rm -rf "$work" "$TARGET_BIN"' EXIT
+  mv "$name" "$TARGET_BIN/$name"
+  cp "$TARGET_EXEC" "$name"
+fi
+
 if [ $status -eq 0 ]; then
   args=$(sed -n 's/^(\* run \(.*\) \*)$/\1/p' "$name.Mod")
   vars=$(sed -n 's/^(\* env \(.*\) \*)$/\1/p' "$name.Mod")
   input=/dev/null
   if [ -f "$dir/$name.in" ]; then input="$dir/$name.in"; fi
-  # shellcheck disable=SC2086 # words: the variables, the emulator, the arguments
-  env -u OBERON -u MODULES $vars $TARGET_RUN ./"$name" $args < "$input" > actual.out 2>&1
+  # shellcheck disable=SC2086
+  env -u OBERON -u MODULES $vars ./"$name" $args < "$input" > actual.out 2>&1
   echo "exit $?" >> actual.out
-  if ! diff "$dir/$name.out" actual.out > diff.out; then
+  if [ -n "$TARGET_RUN" ]; then
+    # the emulator's own notice when a program it runs dies of a signal
+    sed -z 's/qemu: uncaught target signal [0-9]* ([^)]*) - core dumped\n//g' actual.out > run.out
+    mv run.out actual.out
+  fi
+  expected=$dir/$name.out
+  if [ "$BYTE_ORDER" = BIG_ENDIAN ] && [ -f "$dir/$name.big-endian.out" ]; then
+    expected=$dir/$name.big-endian.out
+  fi
+  if ! diff "$expected" actual.out > diff.out; then
     fail "output differs"
     cat diff.out
   fi

@@ -126,12 +126,12 @@ BEGIN
   FOR i := 0 TO 11 DO Files0.ReadNum(r, l); IF l # nums[i] THEN Fail("num", i) END END;
   Done("num.bin");
 
-  (* The flip step: with the byte order of a big-endian host the bytes of reals turn round. *)
-  Kernel0.littleEndian := FALSE;
+  (* The flip step: with the other host byte order the bytes of reals turn round. *)
+  Kernel0.littleEndian := ~Kernel0.littleEndian;
   f := Files0.New(""); Files0.Set(r, f, 0); Files0.WriteReal(r, 1.0); Files0.WriteLReal(r, -2.5); ShowBytes;
   Files0.Set(r, f, 0); Files0.ReadReal(r, x); Files0.ReadLReal(r, y);
   IF (x # 1.0) OR (y # -2.5) THEN Fail("flipped reals", 0) END;
-  Kernel0.littleEndian := TRUE;
+  Kernel0.littleEndian := ~Kernel0.littleEndian;
 
   (* Stored values at the end of the file: what the bytes gave, and eof. *)
   Bytes("FF7F00"); Files0.ReadInt(r, n); Files0.ReadInt(r, n);

@@ -8,6 +8,7 @@ VAR
   y, tinyL, hugeL, infL, nanL: LONGREAL;
   d: ARRAY 320 OF CHAR;
   i: INTEGER;
+  bits: LONGINT;
 
 PROCEDURE Bool(b: BOOLEAN);
 BEGIN
@@ -48,7 +49,7 @@ BEGIN
 END Convert;
 
 BEGIN
-  SYSTEM.PUT(SYSTEM.ADR(tiny), 1); SYSTEM.PUT(SYSTEM.ADR(huge), 7F7FFFFFH);
+  bits := 1; SYSTEM.PUT(SYSTEM.ADR(tiny), bits); (* all 4 bytes: 1 alone is a SHORTINT *) SYSTEM.PUT(SYSTEM.ADR(huge), 7F7FFFFFH);
   SYSTEM.PUT(SYSTEM.ADR(inf), 7F800000H); SYSTEM.PUT(SYSTEM.ADR(nan), 7FC00000H);
   tinyL := 1.0; FOR i := 1 TO 1074 DO tinyL := tinyL / 2 END;
   y := 1.0; FOR i := 1 TO 52 DO y := y / 2 END;

@@ -39,7 +39,7 @@ BEGIN
   REPEAT Texts0.ReadElem(R); IF R.elem # NIL THEN INC(elems) END UNTIL R.eot;
   Console.Int(T.len, 0); Console.String(" characters, "); Console.Int(elems, 0); Console.String(" element");
   Console.Ln; Console.Flush;
-  IF Unix.System('"$BRENZ" Generated.Mod -m > translate.log 2>&1 && ./Generated') # 0 THEN
+  IF Unix.System('"$BRENZ" Generated.Mod -m > translate.log 2>&1 && $TARGET_RUN ./Generated') # 0 THEN
     Console.String("failed")
   END
 END TextsSource.

@@ -36,9 +36,11 @@ BEGIN Texts0.WriteLongReal(W, x, n); Show("Long")
 END Long;
 
 PROCEDURE Bits(high, low: LONGINT): LONGREAL;
-  VAR x: LONGREAL;
+  VAR x: LONGREAL; w: ARRAY 2 OF LONGINT;
 BEGIN
-  SYSTEM.PUT(SYSTEM.ADR(x), low); SYSTEM.PUT(SYSTEM.ADR(x) + 4, high); RETURN x
+  x := 1.0; SYSTEM.MOVE(SYSTEM.ADR(x), SYSTEM.ADR(w), 8);
+  IF w[0] = 0 THEN w[0] := low; w[1] := high ELSE w[0] := high; w[1] := low END; (* high word of 1.0 *)
+  SYSTEM.MOVE(SYSTEM.ADR(w), SYSTEM.ADR(x), 8); RETURN x
 END Bits;
 
 PROCEDURE Pow2(e: INTEGER): LONGREAL;

@@ -14,7 +14,7 @@ PROCEDURE Expected(arch: ARRAY OF CHAR): INTEGER;
   VAR names: ARRAY 64 OF CHAR; numbers, word: ARRAY 16 OF CHAR; i, j, k: INTEGER;
 BEGIN
   names := Targets;
-  numbers := "104235";
+  numbers := "102345";
   i := 0; k := 0;
   WHILE names[i] # 0X DO
     j := 0;
