@@ -1,3 +1,4 @@
+(* variant full *)
 (* brenz Out.Mod RangeCheck64.Mod -m -r *)
 (* clang RangeCheck64.c *)
 (* present RangeCheck64.c RangeCheck64_l = (SYSTEM_INT32)__SHORT(RangeCheck64_h, 2147483648); *)

@@ -1,3 +1,4 @@
+(* variant full *)
 (* brenz Out.Mod Wrapping.Mod -m *)
 MODULE Wrapping; (* integer arithmetic wraps in two's complement, also where C's would overflow *)
 
