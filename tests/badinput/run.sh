@@ -2,7 +2,7 @@
 # message: each case translates one in a fresh directory and checks the exit status, the
 # numbered errors, the messages and what is left on disk. No case may take longer than a
 # minute, print more than a bounded amount or show a sanitizer report.
-# The environment gives BRENZ, the translator.
+# The environment gives BRENZ, the translator, and VARIANT, its language variant.
 . "$(dirname "$0")/../driver/lib.sh"
 cases_dir=$(cd "$(dirname "$0")/cases" && pwd)
 deep="sh $(dirname "$0")/deep.sh"
@@ -76,12 +76,15 @@ echo "MODULE P; VAR x: LONGINT; BEGIN x := ASH(x, 32) END P." > "$work/P.Mod"
 run 1 -Sf P.Mod
 errors 208
 
-setup "a module name too long for the file system"
-run 2 -Sf longname.Mod
-says "-- file not registered: "
-says " to Maaaa"
-says "errno = 36"
-only
+# the classic variant has no names of more than 31 characters
+if [ "$VARIANT" = full ]; then
+  setup "a module name too long for the file system"
+  run 2 -Sf longname.Mod
+  says "-- file not registered: "
+  says " to Maaaa"
+  says "errno = 36"
+  only
+fi
 
 for f in M.sym M.h M.c; do
   setup "a directory in the way of $f"
