@@ -47,9 +47,15 @@ deliverables: setup
 	  cmake --preset $$d && cmake --build --preset $$d -j $(JOBS) || exit 1; \
 	done
 
+# The two PowerPC builds write the same library symbol files, but for prf's,
+# which holds the build's own prefix.
 test-deliverables: deliverables
 	status=0; for d in $(DELIVERABLES); do \
 	  ctest --preset $$d -j $(JOBS) || status=1; \
+	done; \
+	sym=stage/brenz-1.1/lib/brenz/sym; \
+	for f in build-powerpc/$$sym/*.sym; do \
+	  [ "$${f##*/}" = prf.sym ] || cmp "$$f" "build-powerpc-clang/$$sym/$${f##*/}" || status=1; \
 	done; exit $$status
 
 test: test-deliverables

@@ -5,8 +5,10 @@ B=$BRENZ_ARMV6J
 
 stand_in=$root/cc
 mkdir "$stand_in"
-printf '#!/bin/sh\necho "$*" >> "$CALLS"\n' > "$stand_in/gcc"
-chmod +x "$stand_in/gcc"
+for cc in gcc clang; do
+  printf '#!/bin/sh\necho "$*" >> "$CALLS"\n' > "$stand_in/$cc"
+  chmod +x "$stand_in/$cc"
+done
 PATH=$stand_in:$PATH
 unset CFLAGS
 
@@ -90,5 +92,23 @@ A.Mod  translating A  new symbol file    N
 M.Mod  translating M  main program    N
 EOF
 calls < /dev/null
+
+begin "the powerpc build made with clang: its compiler word in the commands and the header path"
+module A M
+record
+clang_opts=$(echo "$opts" | sed 's|/gcc/armv6j_hardfp|/clang/powerpc|')
+expect_sized 0 "$BRENZ_POWERPC_CLANG" -f A.Mod M.Mod -m <<EOF
+ GNU powerpc target
+not using brenz.par file
+A.Mod  translating A  new symbol file    N
+M.Mod  translating M  main program    N
+
+clang  M.c A.o  -o M  $clang_opts   $libs 
+EOF
+calls <<EOF
+-c $clang_opts A.c
+-c $clang_opts M.c
+M.c A.o -o M $clang_opts $libs
+EOF
 
 finish

@@ -1,7 +1,37 @@
 # What the classic variant of the powerpc builds lacks against the full one of
 # the armv6j_hardfp build: the SYSTEM integer types of 8 to 64 bits and
-# identifiers of more than 31 characters. (Option V: target.sh.)
+# identifiers of more than 31 characters (option V: target.sh); and the
+# built-in table of powerpc, which the classic variant cannot list.
 . "$(dirname "$0")/lib.sh"
+
+begin "classic: the built-in sizes and alignments of target 5, through SIZE"
+put Sizes.Mod <<'EOF'
+MODULE Sizes; (* each ASSERT is decided while translating: error 99 if false *)
+
+IMPORT SYSTEM;
+
+TYPE
+  I = RECORD c: CHAR; x: INTEGER END;
+  L = RECORD c: CHAR; x: LONGINT END;
+  S = RECORD c: CHAR; x: SET END;
+  R = RECORD c: CHAR; x: REAL END;
+  D = RECORD c: CHAR; x: LONGREAL END;
+  P = RECORD c: CHAR; x: SYSTEM.PTR END;
+  Q = RECORD c: CHAR; x: PROCEDURE END;
+  B = RECORD c: CHAR; x: BOOLEAN; y: SHORTINT END;
+
+BEGIN
+  ASSERT((SIZE(INTEGER) = 2) & (SIZE(I) = 4) & (SIZE(LONGINT) = 4) & (SIZE(L) = 8));
+  ASSERT((SIZE(SET) = 4) & (SIZE(S) = 8) & (SIZE(REAL) = 4) & (SIZE(R) = 8));
+  ASSERT((SIZE(LONGREAL) = 8) & (SIZE(D) = 16) & (SIZE(SYSTEM.PTR) = 4) & (SIZE(P) = 8));
+  ASSERT((SIZE(Q) = 8) & (SIZE(B) = 3) & (SIZE(CHAR) = 1) & (SIZE(BOOLEAN) = 1) & (SIZE(SHORTINT) = 1))
+END Sizes.
+EOF
+expect_sized 0 "$BRENZ_POWERPC" -fS Sizes.Mod <<'EOF'
+ GNU powerpc target
+not using brenz.par file
+Sizes.Mod  translating Sizes  new symbol file    N
+EOF
 
 begin "classic: the SYSTEM integer types are undeclared"
 echo "MODULE I; IMPORT SYSTEM; VAR a*: SYSTEM.INT8; b: SYSTEM.INT64; END I." | put I.Mod
