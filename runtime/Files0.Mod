@@ -553,7 +553,11 @@ BEGIN
           IF n < 0 THEN Err("read from file not done", f, Unix.errno()) END;
           INC(k, n)
         UNTIL (n = 0) OR (k = BufSize);
-        f.pos := org + k; buf.size := k
+        f.pos := org + k;
+        (* The block holds what len gives it: a disk file cut short by someone else reads as zeros. *)
+        n := f.len - org; IF n > BufSize THEN n := BufSize END;
+        WHILE k < n DO buf.data[k] := 0X; INC(k) END;
+        buf.size := n
       END;
       buf.org := org; buf.chg := FALSE
     END;

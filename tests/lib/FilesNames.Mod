@@ -5,7 +5,7 @@ IMPORT Files0, Kernel0, Console, Disk;
 
 VAR
   f, g, h: Files0.File; r: Files0.Rider; res: INTEGER; t, d, i: LONGINT; ch: CHAR;
-  cwd, path, pid, name: ARRAY 256 OF CHAR; text: ARRAY 64 OF CHAR;
+  cwd, path, pid, name: ARRAY 256 OF CHAR; text: ARRAY 64 OF CHAR; big: ARRAY 10001 OF CHAR;
 
 PROCEDURE Concat(a, b: ARRAY OF CHAR; VAR s: ARRAY OF CHAR);
   VAR i, j: LONGINT;
@@ -111,6 +111,14 @@ BEGIN
   Disk.Put("W.dat", "changed on disk"); Disk.SetTime("W.dat", 1000000000);
   g := Files0.Old("W.dat"); Same("changed after writes:", f, g);
   Console.Int(Files0.Length(g), 0); Console.Ln;
+  (* A disk file cut short by someone else reads as zeros up to the length its file object has. *)
+  FOR i := 0 TO 9999 DO big[i] := "c" END; big[10000] := 0X;
+  Disk.Put("C.dat", big); f := Files0.Old("C.dat"); Disk.Put("C.dat", "short");
+  Files0.Set(r, f, 9000); i := 0; Files0.Read(r, ch);
+  WHILE ~r.eof & (ch = 0X) DO INC(i); Files0.Read(r, ch) END;
+  Console.String("cut short: "); Console.Int(i, 0); Console.Char(" "); Console.Int(Files0.Pos(r), 0);
+  Files0.Set(r, f, 8000); Files0.ReadBytes(r, big, 2000);
+  Console.Char(" "); Console.Int(r.res, 0); Console.Char(" "); Console.Int(ORD(big[1999]), 0); Console.Ln;
   (* A registered file is the file that Old finds under its final name. *)
   h := Files0.New("R.dat"); Fill(h, 3); Files0.Register(h); Same("registered:", h, Files0.Old("R.dat"));
 
