@@ -39,7 +39,7 @@ BEGIN
   Shell("truncate -s 5000000000 far");
   Stat("far");
   res := Unix.Stat("five", st);
-  Shell("touch -d @1000000000 five");
+  Unix.system("touch -d @1000000000 five");
   res := Unix.Stat("five", st2);
   Console.Bool((st.dev = st2.dev) & (st.ino = st2.ino) & (st2.mtime = 1000000000)); Console.Ln;
   (* Fstat on standard input, which is /dev/null here: a character device *)
