@@ -62,12 +62,10 @@ PROCEDURE Pos*(s: ARRAY OF CHAR): INTEGER;
   VAR i: INTEGER; arg: ARRAY 256 OF CHAR;
 BEGIN
   i := 0;
-  arg[0] := 0X;
-  Get(i, arg);
-  WHILE (i < argc) & (s # arg) DO
-    INC(i);
-    arg[0] := 0X;
-    Get(i, arg)
+  WHILE i < argc DO
+    Get(i, arg);
+    IF arg = s THEN RETURN i END;
+    INC(i)
   END;
   RETURN i
 END Pos;

@@ -12,7 +12,7 @@ VAR
 PROCEDURE -includeUnistd "#include <unistd.h>";
 PROCEDURE -includeErrno "#include <errno.h>";
 PROCEDURE -includeStdlib "#include <stdlib.h>";
-PROCEDURE -write(adr, n: LONGINT): LONGINT "(LONGINT)write(1, (void *)adr, (size_t)n)";
+PROCEDURE -write(adr, n: LONGINT): LONGINT "(LONGINT)write(1, (void *)(adr), (size_t)(n))";
 PROCEDURE -read(VAR ch: CHAR): LONGINT "(LONGINT)read(0, (void *)ch, 1)";
 PROCEDURE -interrupted(): BOOLEAN "(errno == EINTR)";
 PROCEDURE -flushAtExit "atexit(Console_Flush)";
