@@ -1,0 +1,32 @@
+#!/bin/sh
+# install.sh BUILD PREFIX INCDIR: cmake --install of BUILD into a scratch DESTDIR lays out
+# exactly the staged installation at PREFIX: the translator, the runtime library, the runtime
+# header in INCDIR (the compiler word and the architecture name), and a symbol file and a C
+# header for every library module.
+build=$1
+prefix=$2
+incdir=$3
+dest=$(mktemp -d "${TMPDIR:-/tmp}/brenz-install.XXXXXX") || exit 1
+trap 'rm -rf "$dest"' EXIT
+status=0
+fail() {
+  echo "FAIL: $1"
+  status=1
+}
+
+DESTDIR=$dest cmake --install "$build" > "$dest/install.log" || {
+  cat "$dest/install.log"
+  exit 1
+}
+cd "$dest$prefix" || exit 1
+for f in bin/brenz lib/libMelvaskOberon.a "$incdir/SYSTEM.h" lib/brenz/sym/Texts0.sym; do
+  [ -f "$f" ] || fail "$f is not installed"
+done
+for sym in lib/brenz/sym/*.sym; do
+  m=$(basename "$sym" .sym)
+  [ -f "lib/brenz/obj/$m.h" ] || fail "lib/brenz/obj/$m.h is not installed"
+done
+find . | sort > "$dest/installed"
+(cd "$prefix" && find . | sort) > "$dest/staged"
+diff -u "$dest/staged" "$dest/installed" || fail "the installation differs from the staged one"
+exit $status
