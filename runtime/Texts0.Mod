@@ -283,19 +283,6 @@ BEGIN
   END
 END HandleAlien;
 
-(* mod.proc becomes an element-allocation command: loading a text calls it for the
-   elements stored under these names. No other command is ever called by loading. *)
-PROCEDURE AllowElem*(mod, proc: ARRAY OF CHAR);
-  VAR k: INTEGER; m, p: Name;
-BEGIN
-  COPY(mod, m); COPY(proc, p); k := 0;
-  WHILE (k < nofKinds) & ((kinds[k].mod # m) OR (kinds[k].proc # p)) DO INC(k) END;
-  IF k = nofKinds THEN
-    IF nofKinds = MaxKinds THEN HALT(TrapLibrary) END;
-    kinds[k].mod := m; kinds[k].proc := p; INC(nofKinds)
-  END
-END AllowElem;
-
 PROCEDURE Allowed(VAR mod, proc: Name): BOOLEAN;
   VAR k: INTEGER;
 BEGIN
@@ -303,6 +290,18 @@ BEGIN
   WHILE (k < nofKinds) & ((kinds[k].mod # mod) OR (kinds[k].proc # proc)) DO INC(k) END;
   RETURN k < nofKinds
 END Allowed;
+
+(* mod.proc becomes an element-allocation command: loading a text calls it for the
+   elements stored under these names. No other command is ever called by loading. *)
+PROCEDURE AllowElem*(mod, proc: ARRAY OF CHAR);
+  VAR m, p: Name;
+BEGIN
+  COPY(mod, m); COPY(proc, p);
+  IF ~Allowed(m, p) THEN
+    IF nofKinds = MaxKinds THEN HALT(TrapLibrary) END;
+    kinds[nofKinds].mod := m; kinds[nofKinds].proc := p; INC(nofKinds)
+  END
+END AllowElem;
 
 (* Buffers and editing *)
 
