@@ -11,6 +11,9 @@ set(CMAKE_CXX_COMPILER_TARGET powerpc-linux-gnu)
 set(CMAKE_C_FLAGS_INIT "-B/usr/powerpc-linux-gnu/lib -msecure-plt")
 set(CMAKE_CXX_FLAGS_INIT "-B/usr/powerpc-linux-gnu/lib -msecure-plt")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-L/usr/powerpc-linux-gnu/lib -static")
+# the archiver of the GNU cross toolchain, present wherever its compiler is
+find_program(CMAKE_AR powerpc-linux-gnu-ar REQUIRED)
+find_program(CMAKE_RANLIB powerpc-linux-gnu-ranlib REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-ppc -L /usr/powerpc-linux-gnu)
 # The C compiler behind the compiler word: runtime, library and generated programs.
 # The same command compiles and links, so the library directory must not be
