@@ -41,7 +41,7 @@ BEGIN
       END
     ELSE
       Console.ReadLine(line);
-      Console.String("["); Console.String(line); Console.String("] "); Console.Bool(ticks > 0); Console.Ln
+      Console.String("["); Console.String(line); Console.String("]"); Console.Ln
     END
   END
 END ConsoleFlush.
