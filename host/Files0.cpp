@@ -221,12 +221,22 @@ void Register(File &f) {
       Err("file not created", &f, ENAMETOOLONG);
     }
     std::memcpy(pendingTemp, temp.c_str(), temp.size() + 1);
+    // no signal comes between the creation of the temporary file and its being known as pending
+    sigset_t stop, old;
+    sigemptyset(&stop);
+    for (int sig : {SIGINT, SIGQUIT, SIGILL}) {
+      sigaddset(&stop, sig);
+    }
+    sigprocmask(SIG_BLOCK, &stop, &old);
     fd = open(pendingTemp, O_RDWR | O_CREAT | O_EXCL, 0664);
+    int e = errno;
     if (fd >= 0) {
       pendingSet = 1;
+    }
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    if (fd >= 0) {
       break;
     }
-    int e = errno;
     if (e == EEXIST || e == EINTR) {
       continue;
     }
