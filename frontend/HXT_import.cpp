@@ -408,6 +408,13 @@ void InStruct(Struct &typ) {
       impCtxt.pvfp[r] = PrivateFPrint(old->typ);
     }
     if (!impCtxt.self && old != nullptr && old->mode == ModeType && old->typ->strobj == old) {
+      // a type is described once per file: a second description would refill the first
+      for (int s = FirstFileStructure; s < r; ++s) {
+        if (impCtxt.ref[s] == old->typ) {
+          Bad();
+          return;
+        }
+      }
       typ = old->typ;
       typ->link = nullptr;
       typ->sysflag = 0;

@@ -74,6 +74,7 @@ while [ $i -lt "$runs" ]; do
   KILL:137) killed=$((killed + 1)) ;;
   INT:2) interrupted=$((interrupted + 1))
     [ -z "$(temporaries)" ] || fail "SIGINT after $delay ms: temporary files remain" ;;
+  INT:130) ;; # before the translator's handlers were in place: it had not begun
   *:0) ;;
   *) fail "SIG$sig after $delay ms: exit status $status" ;;
   esac
