@@ -29,6 +29,14 @@ BEGIN
   val[i] := 0X
 END CopyString;
 
+(* halts with an index trap when s holds no 0X, since the C library would read past its end *)
+PROCEDURE CheckTerminated(VAR s: ARRAY OF CHAR);
+  VAR i: LONGINT;
+BEGIN
+  i := 0;
+  WHILE s[i] # 0X DO INC(i) END
+END CheckTerminated;
+
 PROCEDURE Get*(n: INTEGER; VAR val: ARRAY OF CHAR);
   VAR p: LONGINT;
 BEGIN
@@ -73,6 +81,7 @@ END Pos;
 PROCEDURE getEnv*(var: ARRAY OF CHAR; VAR val: ARRAY OF CHAR): BOOLEAN;
   VAR p: LONGINT;
 BEGIN
+  CheckTerminated(var);
   p := getenv(var);
   IF p # 0 THEN CopyString(p, val) END;
   RETURN p # 0

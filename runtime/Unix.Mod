@@ -119,6 +119,14 @@ BEGIN
   RETURN cerrno()
 END errno;
 
+(* halts with an index trap when s holds no 0X, since the C library would read past its end *)
+PROCEDURE CheckTerminated(VAR s: ARRAY OF CHAR);
+  VAR i: LONGINT;
+BEGIN
+  i := 0;
+  WHILE s[i] # 0X DO INC(i) END
+END CheckTerminated;
+
 PROCEDURE Xor(a, b: LONGINT): LONGINT;
 BEGIN
   RETURN SYSTEM.VAL(LONGINT, SYSTEM.VAL(SET, a) / SYSTEM.VAL(SET, b))
@@ -151,6 +159,7 @@ END Fold;
 PROCEDURE Stat*(name: ARRAY OF CHAR; VAR statbuf: Status): LONGINT;
   VAR b: LargeStatus;
 BEGIN
+  CheckTerminated(name);
   RETURN Fold(stat64(name, b), b, statbuf)
 END Stat;
 
@@ -163,12 +172,14 @@ END Fstat;
 PROCEDURE system*(cmd: ARRAY OF CHAR);
   VAR status: LONGINT;
 BEGIN
+  CheckTerminated(cmd);
   status := csystem(cmd)
 END system;
 
 PROCEDURE System*(cmd: ARRAY OF CHAR): INTEGER;
   VAR status: LONGINT;
 BEGIN
+  CheckTerminated(cmd);
   status := csystem(cmd) MOD 10000H;
   IF status >= 8000H THEN DEC(status, 10000H) END;
   RETURN SHORT(status)
