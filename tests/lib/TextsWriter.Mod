@@ -3,7 +3,7 @@ MODULE TextsWriter; (* the text writer's formats at their extremes *)
 
 IMPORT SYSTEM, Texts0, Console;
 
-VAR W: Texts0.Writer; T: Texts0.Text; x: REAL; y: LONGREAL; i: LONGINT;
+VAR W: Texts0.Writer; T: Texts0.Text; x: REAL; y: LONGREAL; i: LONGINT; full: ARRAY 3 OF CHAR;
 
 (* Moves what W holds into an empty text and shows it between quotes. *)
 PROCEDURE Show(label: ARRAY OF CHAR);
@@ -64,5 +64,7 @@ BEGIN
   Long(Pow2(-1022), 23); Long(-1.0D-300, 16);
   Texts0.WriteRealHex(W, 1.0); Texts0.WriteLongRealHex(W, 1.0); Show("RealHex");
   Texts0.WriteDate(W, 57673, 8095); Show("Date");
-  Texts0.WriteString(W, "ab"); Texts0.WriteLn(W); Texts0.WriteString(W, "c"); Texts0.WriteString(W, ""); Show("String")
+  Texts0.WriteString(W, "ab"); Texts0.WriteLn(W); Texts0.WriteString(W, "c"); Texts0.WriteString(W, ""); Show("String");
+  (* an array without 0X is written whole *)
+  full[0] := "x"; full[1] := "y"; full[2] := "z"; Texts0.WriteString(W, full); Show("String")
 END TextsWriter.
