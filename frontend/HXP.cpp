@@ -2,6 +2,11 @@
 // records, pointers, procedure types and formal parameter lists.
 #include "HXP.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace HXP {
 
 using namespace HXT;
@@ -27,6 +32,29 @@ void TooDeep() {
   tooDeep = true;
   HXS::SkipRest();
   sym = HXS::TokenEndOfText;
+}
+
+int TreeDepth(Node root) {
+  std::unordered_map<Node, int> reached; // a node shared by two parents is walked again only deeper
+  std::vector<std::pair<Node, int>> todo;
+  int depth = 0;
+  if (root != nullptr)
+    todo.emplace_back(root, 1);
+  while (!todo.empty()) {
+    const auto [n, d] = todo.back();
+    todo.pop_back();
+    int &best = reached[n];
+    if (best >= d)
+      continue;
+    best = d;
+    depth = std::max(depth, d);
+    for (const auto &next : {std::make_pair(n->left, d + 1), std::make_pair(n->right, d + 1),
+                             std::make_pair(n->link, d)}) {
+      if (next.first != nullptr)
+        todo.push_back(next);
+    }
+  }
+  return depth;
 }
 
 Nest::Nest() : outer_(nesting) { More(); }

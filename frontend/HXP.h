@@ -35,10 +35,16 @@ extern Struct FwdPtr[MaxFwdPtr]; // pointers of the current block to undeclared 
 constexpr int MaxNesting = 1000;
 constexpr SHORTINT MaxLevel = 127; // of procedures; the scope level is a SHORTINT
 constexpr INTEGER ErrTooDeep = 243;
+// The syntax tree can be deeper than the nesting of the source (the operands of a chain hang
+// below each other): the module's tree is measured too, and a deeper one is ErrTooDeep.
+constexpr int MaxTreeDepth = 2500;
 
 // Reports ErrTooDeep, once per module (tooDeep), and skips the rest of the module.
 extern bool tooDeep;
 void TooDeep();
+// The depth of the tree below root through left and right; the nodes of a list (link) stand at
+// the depth of its first. Measured without recursion.
+int TreeDepth(Node root);
 
 // One level of nesting for its lifetime; More adds one more, for an operand of a chain.
 class Nest {

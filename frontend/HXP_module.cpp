@@ -471,6 +471,8 @@ void Heading(Node &prog, SET opt) {
     prog = NamedBlock(nullptr, SelfName, HXM::errpos);
     if (sym != HXS::TokenDot)
       err(18);
+    if (!tooDeep && TreeDepth(prog) > MaxTreeDepth)
+      err(ErrTooDeep);
   }
 }
 

@@ -6,6 +6,9 @@ case $kind in
 parens) printf 'MODULE P; VAR x: LONGINT; BEGIN x := '; rep '('; printf '1'; rep ')'; printf ' END P.\n' ;;
 calls) printf 'MODULE P; VAR x: LONGINT;\nPROCEDURE F(i: LONGINT): LONGINT; BEGIN RETURN i END F;\nBEGIN x := '
   rep 'F('; printf '1'; rep ')'; printf ' END P.\n' ;;
+chains) # each level a sum of 90 terms whose first term is the next level
+  printf 'MODULE P; VAR x: LONGINT; BEGIN x := '; rep '('; printf '1'
+  rep "$(awk 'BEGIN { for (i = 0; i < 90; i++) printf " + x"; printf ")" }')"; printf ' END P.\n' ;;
 sum) printf 'MODULE P; VAR x: LONGINT; BEGIN x := 1'; rep ' + x'; printf ' END P.\n' ;;
 product) printf 'MODULE P; VAR x: LONGINT; BEGIN x := 1'; rep ' * x'; printf ' END P.\n' ;;
 not) printf 'MODULE P; VAR b: BOOLEAN; BEGIN b := '; rep '~'; printf 'b END P.\n' ;;

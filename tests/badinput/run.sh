@@ -119,6 +119,13 @@ run 1 -Sf Top.Mod
 errors 151
 
 # Deep nesting and long chains: a numbered error, never a stack overflow; 990 levels work.
+setup "sums of 90 terms nested 450 deep: a tree deeper than the source's nesting"
+$deep chains 450 > "$work/D.Mod"
+run 1 -Sf D.Mod
+errors 243
+setup "sums of 90 terms nested 27 deep: a tree of about 2450 levels"
+$deep chains 27 > "$work/D.Mod"
+run 0 -Sf D.Mod
 for kind in parens calls sum product not set statements records arrays guards; do
   setup "$kind nested 100000 deep"
   $deep $kind 100000 > "$work/D.Mod"
