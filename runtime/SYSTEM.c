@@ -216,12 +216,7 @@ SYSTEM_INT64 SYSTEM_RCHK64(SYSTEM_INT64 i, SYSTEM_INT64 ub) {
 }
 #endif
 
-long SYSTEM_ASH(long i, long n) {
-  if (n >= 0) {
-    return (long)((unsigned long)i << n);
-  }
-  return i >> -n;
-}
+long SYSTEM_ASH(long i, long n) { return SYSTEM_Ash(i, n); }
 
 long SYSTEM_ABS(long i) { return i >= 0 ? i : (long)(0UL - (unsigned long)i); }
 

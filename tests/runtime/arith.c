@@ -169,6 +169,19 @@ static void arith_Shifts(void) {
   CHECK_EQ(__ASHL(3L, 4), 48);
   CHECK_EQ(__ASH(-1L, -31L), -1);
   CHECK_EQ(SYSTEM_ASH(1, 31), MIN);
+  {
+    /* counts beyond the word: every bit shifted out */
+    static const struct {
+      LONGINT x, n, ash;
+    } wide[] = {{1, 32, 0},    {-1, 40, 0}, {5, MAX, 0},    {-8, -32, -1}, {8, -32, 0},
+                {-8, MIN, -1}, {8, MIN, 0}, {MIN, -31, -1}, {MIN, -40, -1}};
+    unsigned k;
+    for (k = 0; k < sizeof wide / sizeof wide[0]; k++) {
+      LONGINT v = wide[k].x, c = wide[k].n;
+      CHECK_EQ(__ASH(v, c), wide[k].ash);
+      CHECK_EQ(__ASHF(v, c), wide[k].ash);
+    }
+  }
 
   CHECK_EQ(__LSH(x, n, LONGINT), 0x7FFFFFFC);
   CHECK_EQ(__LSHR(sh, 1, SHORTINT), 0x7F);
