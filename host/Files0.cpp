@@ -280,51 +280,6 @@ void Delete(const std::string &name, int16_t &res) {
   res = unlink(name.c_str()) == 0 ? 0 : static_cast<int16_t>(errno);
 }
 
-void Rename(const std::string &oldName, const std::string &newName, int16_t &res) {
-  struct stat o;
-  if (stat(oldName.c_str(), &o) != 0) {
-    res = 2;
-    return;
-  }
-  if (rename(oldName.c_str(), newName.c_str()) == 0) {
-    res = 0;
-    return;
-  }
-  res = static_cast<int16_t>(errno);
-  if (errno != EXDEV) {
-    return;
-  }
-  int src = open(oldName.c_str(), O_RDONLY);
-  if (src < 0) {
-    res = 2;
-    return;
-  }
-  int dst = open(newName.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0664);
-  if (dst < 0) {
-    close(src);
-    res = 3;
-    return;
-  }
-  unsigned char block[4096];
-  ssize_t n;
-  while ((n = read(src, block, sizeof block)) > 0) {
-    if (write(dst, block, static_cast<std::size_t>(n)) != n) {
-      int e = errno;
-      close(src);
-      close(dst);
-      Err("cannot move file", nullptr, e);
-    }
-  }
-  int e = errno;
-  close(src);
-  close(dst);
-  if (n != 0) {
-    Err("cannot move file", nullptr, e);
-  }
-  unlink(oldName.c_str());
-  res = 0;
-}
-
 void Set(Rider &r, const FilePtr &f, int32_t pos) {
   r.file = f;
   r.pos = f == nullptr ? 0 : std::clamp(pos, int32_t{0}, Length(*f));

@@ -36,8 +36,6 @@ void Register(File &f);
 int32_t Length(const File &f);
 // res 0, or the system error number.
 void Delete(const std::string &name, int16_t &res);
-// res 0 done, 2 old missing or unreadable, 3 new not created, else the error number of rename.
-void Rename(const std::string &oldName, const std::string &newName, int16_t &res);
 
 // Removes the temporary file of a registration that has not completed; safe
 // to call from a signal handler.

@@ -318,31 +318,15 @@ TEST(Files0Register, InterruptedRegistrationLeavesTheOldFileAndNoTemporaryFile) 
   EXPECT_EQ(scratch::Get("Big.c"), "old");
 }
 
-TEST(Files0, DeleteAndRename) {
+TEST(Files0, Delete) {
   scratch::Dir dir;
   int16_t res;
-  scratch::Put("a", "A");
   scratch::Put("b", "B");
-  Files0::Rename("missing", "c", res);
-  EXPECT_EQ(res, 2);
-  Files0::Rename("a", "b", res);
-  EXPECT_EQ(res, 0);
-  EXPECT_EQ(scratch::Get("b"), "A");
   Files0::Delete("b", res);
   EXPECT_EQ(res, 0);
   Files0::Delete("b", res);
   EXPECT_EQ(res, ENOENT);
   EXPECT_EQ(dir.List(), "");
-}
-
-TEST(Files0, FailedRenameKeepsTheFileOfTheNewName) {
-  scratch::Dir dir;
-  ASSERT_EQ(mkdir("d", 0775), 0);
-  scratch::Put("b", "B");
-  int16_t res;
-  Files0::Rename("d", "b", res);
-  EXPECT_EQ(res, ENOTDIR);
-  EXPECT_EQ(scratch::Get("b"), "B");
 }
 
 } // namespace
