@@ -58,29 +58,29 @@ document() {
 
 first="MODULE T; CONST c* = 12345; "
 rest="TYPE R* = RECORD x*: LONGREAL END; END T."
-begin "text block: the same C and symbol file as from the plain text"
-printf '%s%s' "$first" "$rest" | put T.Mod
-(cd "$work" && "$BRENZ_ARMV6J" -fS T.Mod > /dev/null && mkdir plain && mv T.c T.h T.sym plain)
-block "$first" "$rest" | put T.Mod
-expect_sized 0 "$BRENZ_ARMV6J" -fS T.Mod <<'EOF'
+
+# same_as_plain: translates the plain text of T, then the file "source" as
+# T.Mod, and compares the outputs of the two.
+same_as_plain() {
+  printf '%s%s' "$first" "$rest" | put T.Mod
+  (cd "$work" && "$BRENZ_ARMV6J" -fS T.Mod > /dev/null && mkdir plain && mv T.c T.h T.sym plain)
+  mv "$work/source" "$work/T.Mod"
+  expect_sized 0 "$BRENZ_ARMV6J" -fS T.Mod <<'EOF'
  GNU armv6j_hardfp target
 T.Mod  translating T  new symbol file    N
 EOF
-for f in T.c T.h T.sym; do
-  cmp -s "$work/$f" "$work/plain/$f" || fail "$f differs from the plain text's"
-done
+  for f in T.c T.h T.sym; do
+    cmp -s "$work/$f" "$work/plain/$f" || fail "$f differs from the plain text's"
+  done
+}
+
+begin "text block: the same C and symbol file as from the plain text"
+block "$first" "$rest" | put source
+same_as_plain
 
 begin "document: the same C and symbol file as from the plain text"
-printf '%s%s' "$first" "$rest" | put T.Mod
-(cd "$work" && "$BRENZ_ARMV6J" -fS T.Mod > /dev/null && mkdir plain && mv T.c T.h T.sym plain)
-document "$first$rest" | put T.Mod
-expect_sized 0 "$BRENZ_ARMV6J" -fS T.Mod <<'EOF'
- GNU armv6j_hardfp target
-T.Mod  translating T  new symbol file    N
-EOF
-for f in T.c T.h T.sym; do
-  cmp -s "$work/$f" "$work/plain/$f" || fail "$f differs from the plain text's"
-done
+document "$first$rest" | put source
+same_as_plain
 
 begin "text block: an error in the second run, at its position among the characters"
 block "$first" "TYPE R* = RECORD x*: LONGREAL END END T." | put T.Mod
