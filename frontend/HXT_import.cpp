@@ -456,6 +456,8 @@ void InStruct(Struct &typ) {
     ++indirection;
     InStruct(typ->BaseTyp);
     --indirection;
+    if (typ->BaseTyp->form != FormStructured || typ->BaseTyp->comp == CompositionBasic)
+      Bad(); // a pointer is bound to a record or an array
     break;
   case TagArray:
     typ->form = FormStructured;

@@ -111,6 +111,7 @@ null-Ident.Mid.sym Mid.sym Top.Mod -Sf
 negate-import.Exp.sym Exp.sym Imp.Mod -Sf
 size-overflow.Exp.sym Exp.sym Imp.Mod -Sf
 described-twice.Exp.sym Exp.sym Imp.Mod -Sf
+pointer-to-itself.Exp.sym Exp.sym Imp.Mod -Sf
 EOF
 
 setup "a symbol file describing another module"
