@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -48,6 +49,7 @@ inline void Start() {
   static char dir[] = "/tmp/brenz-fuzz.XXXXXX";
   if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
     std::abort();
+  std::atexit([] { std::filesystem::remove_all(dir); }); // a crash leaves it for inspection
   static char arg0[] = "brenz", arg1[] = "-Sf", arg2[] = "";
   static char *argv[] = {arg0, arg1, arg2, nullptr};
   Args::Init(3, argv);
