@@ -11,6 +11,7 @@ PROCEDURE -includeFcntl "#include <fcntl.h>";
 PROCEDURE -includeSignal "#include <signal.h>";
 PROCEDURE -includeUnistd "#include <unistd.h>";
 PROCEDURE -includeUtime "#include <utime.h>";
+PROCEDURE -includeDirent "#include <dirent.h>";
 
 PROCEDURE -fopen(name, mode: ARRAY OF CHAR): LONGINT "(LONGINT)(long)fopen((char *)name, (char *)mode)";
 PROCEDURE -fclose(file: LONGINT) "fclose((FILE *)(long)file)";
@@ -23,6 +24,13 @@ PROCEDURE -utime(name: ARRAY OF CHAR; t: LONGINT): LONGINT "utime((char *)name, 
 PROCEDURE -setenv(var, val: ARRAY OF CHAR) "setenv((char *)var, (char *)val, 1)";
 PROCEDURE -fork(): LONGINT "fork()";
 PROCEDURE -getpid(): LONGINT "getpid()";
+PROCEDURE -opendir(name: ARRAY OF CHAR): LONGINT "(LONGINT)(long)opendir((char *)name)";
+PROCEDURE -readdir(dir: LONGINT): LONGINT "(LONGINT)(long)readdir((DIR *)(long)dir)";
+PROCEDURE -closedir(dir: LONGINT) "closedir((DIR *)(long)dir)";
+PROCEDURE -entryNumber(entry: LONGINT): LONGINT "atol(((struct dirent *)(long)entry)->d_name)";
+PROCEDURE -taskStatus(tid: LONGINT; VAR name: ARRAY OF CHAR)
+  'snprintf((char *)name, name__len, "/proc/self/task/%ld/status", (long)tid)';
+PROCEDURE -pause "usleep(1000)";
 PROCEDURE -killSelf "kill(getpid(), SIGKILL)";
 PROCEDURE -wait(pid: LONGINT; VAR status: LONGINT) "waitpid(pid, (int *)status, 0)";
 PROCEDURE -exited(status: LONGINT): BOOLEAN "WIFEXITED(status)";
@@ -143,11 +151,61 @@ BEGIN
   catchIll
 END CatchHalt;
 
+(* The position after the first occurrence of key in s, -1 when there is none. *)
+PROCEDURE After(VAR s: ARRAY OF CHAR; key: ARRAY OF CHAR): LONGINT;
+  VAR i, k: LONGINT;
+BEGIN
+  i := 0; k := 0;
+  WHILE (s[i] # 0X) & (key[k] # 0X) DO
+    IF s[i + k] = key[k] THEN INC(k) ELSE INC(i); k := 0 END
+  END;
+  IF key[k] = 0X THEN RETURN i + k ELSE RETURN -1 END
+END After;
+
+(* TRUE when the thread tid runs with SIGILL blocked, as a thread does until it sets its own
+   signal mask. *)
+PROCEDURE Starting(tid: LONGINT): BOOLEAN;
+  VAR name: ARRAY 64 OF CHAR; status: ARRAY 4096 OF CHAR; state, mask: LONGINT; digit: CHAR;
+BEGIN
+  taskStatus(tid, name); Get(name, status);
+  state := After(status, "State:"); mask := After(status, "SigBlk:");
+  IF (state < 0) OR (mask < 0) THEN RETURN FALSE END;
+  (* the mask in hexadecimal, signal 1 the lowest bit: SIGILL (4) is the top bit of the last digit *)
+  WHILE (status[mask] # 0AX) & (status[mask] # 0X) DO INC(mask) END;
+  digit := status[mask - 1];
+  RETURN (status[state + 1] = "R") & ((digit = "8") OR (digit = "9") OR (digit >= "a") & (digit <= "f"))
+END Starting;
+
+(* Waits while another thread of the process is starting. Under qemu the emulator of a child
+   starts a helper thread after the fork; a SIGILL that the child sends itself (every halt) while
+   that thread has not yet set its mask can be taken by it, and qemu's handler then crashes the
+   child with SIGSEGV. A native child has no other thread. *)
+PROCEDURE AwaitThreads;
+  VAR dir, entry, tid: LONGINT; starting: BOOLEAN;
+BEGIN
+  REPEAT
+    starting := FALSE; dir := opendir("/proc/self/task");
+    IF dir # 0 THEN
+      entry := readdir(dir);
+      WHILE entry # 0 DO
+        tid := entryNumber(entry);
+        IF (tid # 0) & (tid # getpid()) & Starting(tid) THEN starting := TRUE END;
+        entry := readdir(dir)
+      END;
+      closedir(dir)
+    END;
+    IF starting THEN pause END
+  UNTIL ~starting
+END AwaitThreads;
+
 (* Starts a child process: 0 in the child, its process number in the parent. *)
 PROCEDURE Fork*(): LONGINT;
+  VAR pid: LONGINT;
 BEGIN
   Console.Flush;
-  RETURN fork()
+  pid := fork();
+  IF pid = 0 THEN AwaitThreads END;
+  RETURN pid
 END Fork;
 
 (* Waits for the child pid and shows how it ended. *)
