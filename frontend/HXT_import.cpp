@@ -288,14 +288,44 @@ void Compare(int s) {
   }
 }
 
-// A named method whose number is one of the base's methods is found in the base with that number.
+bool SameParams(Object a, Object b, int depth);
+
+// Types of formal parameters that match as the parser matches a redefined method's: the same,
+// open arrays of matching elements, or procedure types of matching signatures (compared so
+// deep only, since a procedure type may have itself as a parameter).
+bool SameType(Struct a, Struct b, int depth) {
+  while (a != b && a != nullptr && b != nullptr && a->comp == CompositionOpenArray &&
+         b->comp == CompositionOpenArray) {
+    a = a->BaseTyp;
+    b = b->BaseTyp;
+  }
+  if (a == b)
+    return true;
+  if (a == nullptr || b == nullptr || a->form != FormProcedure || b->form != FormProcedure)
+    return false;
+  return depth == 0 ||
+         (SameType(a->BaseTyp, b->BaseTyp, depth - 1) && SameParams(a->link, b->link, depth - 1));
+}
+
+bool SameParams(Object a, Object b, int depth) {
+  for (; a != nullptr && b != nullptr; a = a->link, b = b->link) {
+    if (a->mode != b->mode || !SameType(a->typ, b->typ, depth))
+      return false;
+  }
+  return a == b;
+}
+
+// A named method whose number is one of the base's methods redefines the method of the base
+// with that number: same name, result type and parameters after the receiver.
 bool Overrides(Object m, Struct base) {
   const LONGINT mno = m->adr / 0x10000;
   if (base == nullptr || m->name[0] == '@' || mno >= base->n)
     return true;
   Object p;
   FindField(m->name, base, p);
-  return p != nullptr && p->mode == ModeMethod && p->adr / 0x10000 == mno;
+  return p != nullptr && p->mode == ModeMethod && p->adr / 0x10000 == mno && m->link != nullptr &&
+         p->link != nullptr && SameType(m->typ, p->typ, 8) &&
+         SameParams(m->link->link, p->link->link, 8);
 }
 
 // An exported method's receiver is the record or a pointer to it.
