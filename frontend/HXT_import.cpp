@@ -336,6 +336,10 @@ bool ReceiverOf(Object m, Struct rec) {
   return r != nullptr && (r->typ == rec || (r->typ->form == FormPointer && r->typ->BaseTyp == rec));
 }
 
+// The undefined, string and NIL structures are the types of no declared object: a file names
+// them only as the form of a constant.
+bool Undeclarable(LONGINT r) { return r == FormUndefined || r == FormString || r == FormNil; }
+
 bool IsRecord(Struct t) { return t->form == FormStructured && t->comp == CompositionRecord; }
 
 void InRecord(Struct typ, SHORTINT mno) {
@@ -401,7 +405,8 @@ void InStruct(Struct &typ) {
     const bool inRange = t <= 0 && t > -impCtxt.nofr;
     const LONGINT r = inRange ? -t : 0;
     const bool known =
-        inRange && (r < FirstFileStructure ? impCtxt.ref[r] != nullptr : open[r] != indirection);
+        inRange && (r < FirstFileStructure ? impCtxt.ref[r] != nullptr && !Undeclarable(r)
+                                           : open[r] != indirection);
     if (known) {
       typ = impCtxt.ref[r];
     } else {

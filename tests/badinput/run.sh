@@ -113,6 +113,7 @@ size-overflow.Exp.sym Exp.sym Imp.Mod -Sf
 described-twice.Exp.sym Exp.sym Imp.Mod -Sf
 pointer-to-itself.Exp.sym Exp.sym Imp.Mod -Sf
 redefined-signature.Exp.sym Exp.sym Imp.Mod -Sf
+alias-of-nil.Exp.sym Exp.sym Imp.Mod -Sf
 EOF
 
 setup "a symbol file describing another module"
