@@ -315,13 +315,15 @@ BEGIN
   B.head.next := B.head; B.head.prev := B.head; B.len := 0
 END EmptyBuf;
 
+(* Appends a copy of the runs SB holds at the call, so that SB may be DB. *)
 PROCEDURE Copy*(SB, DB: Buffer);
-  VAR u, v, w: Run;
+  VAR u, v, w, last: Run;
 BEGIN
-  u := SB.head.next; w := DB.head.prev;
-  WHILE u # SB.head DO
+  u := SB.head; last := SB.head.prev; w := DB.head.prev;
+  WHILE u # last DO
+    u := u.next;
     IF u IS Piece THEN v := ClonePiece(u(Piece)) ELSE v := CloneElem(u(Elem)) END;
-    LinkAfter(w, v); w := v; u := u.next
+    LinkAfter(w, v); w := v
   END;
   INC(DB.len, SB.len)
 END Copy;

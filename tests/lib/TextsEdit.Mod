@@ -84,6 +84,9 @@ BEGIN
   Texts0.Save(T, 2, 2, B); Texts0.Save(T, 4, 2, B); Texts0.Save(T, -5, 1, B); ShowBuf(B);
   Console.Int(Texts0.ElemPos(a), 0); Console.Char(" "); Texts0.OpenReader(R, U, 0); Texts0.ReadElem(R);
   Console.Int(Texts0.ElemPos(R.elem), 0); Console.Ln;
+  (* a buffer copied onto itself gets the runs it held twice; an empty one stays empty *)
+  NEW(C); Texts0.OpenBuf(C); Texts0.Save(T, 3, 10, C); Texts0.Copy(C, C); Console.Int(C.len, 0); Console.Ln;
+  ShowBuf(C); NEW(C); Texts0.OpenBuf(C); Texts0.Copy(C, C); ShowBuf(C);
   (* looks *)
   Texts0.ChangeLooks(U, 2, 9, {1}, NIL, 3, 0); Show(U);
   Texts0.ChangeLooks(U, 0, 20, {0}, NIL, 0, 0); Texts0.ChangeLooks(U, 4, 4, {}, NIL, 0, 0); Show(U);
