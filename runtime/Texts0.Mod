@@ -688,6 +688,7 @@ END WriteString;
 PROCEDURE WriteInt*(VAR W: Writer; x, n: LONGINT);
   VAR a: ARRAY 10 OF CHAR; i: INTEGER; negative: BOOLEAN;
 BEGIN
+  IF n < 0 THEN n := 0 END; (* a field narrower than the number is the number's own *)
   IF x = MIN(LONGINT) THEN WriteString(W, " -2147483648")
   ELSE
     negative := x < 0;
@@ -729,6 +730,7 @@ END Digits;
 PROCEDURE WriteReal*(VAR W: Writer; x: REAL; n: INTEGER);
   VAR e, m, i: INTEGER; z, x0: LONGREAL; d: ARRAY 9 OF CHAR;
 BEGIN
+  IF n < 0 THEN n := 0 END;
   e := Reals.Expo(x);
   IF e = 0 THEN
     WriteString(W, "  0");
@@ -813,6 +815,7 @@ END WriteRealHex;
 PROCEDURE WriteLongReal*(VAR W: Writer; x: LONGREAL; n: INTEGER);
   VAR e, m, i: INTEGER; x0: LONGREAL; d: ARRAY 16 OF CHAR;
 BEGIN
+  IF n < 0 THEN n := 0 END;
   e := Reals.ExpoL(x);
   IF e = 0 THEN
     WriteString(W, "  0");
