@@ -1047,9 +1047,12 @@ BEGIN
   END
 END StoreAscii;
 
-PROCEDURE Identify(e: Elem; VAR id: IdentifyMsg);
+(* Asks e under which names it is stored; TRUE when it is stored: its answer names a module,
+   or bears the mark of an alien, which is stored back whatever its names. *)
+PROCEDURE Identify(e: Elem; VAR id: IdentifyMsg): BOOLEAN;
 BEGIN
-  id.mod[0] := 0X; id.proc[0] := 0X; e.handle(e, id)
+  id.mod[0] := 0X; id.mod[NameLen - 1] := 0X; id.proc[0] := 0X; e.handle(e, id);
+  RETURN (id.mod[0] # 0X) OR (id.mod[NameLen - 1] = 1X)
 END Identify;
 
 (* Writes T as a text block at r, without tag bytes. Fonts beyond the 31st are stored
@@ -1106,7 +1109,7 @@ BEGIN
   fcnt := 1; ecnt := 1; pos := 0;
   u := T.head.next;
   WHILE u # T.head DO
-    IF u IS Elem THEN Identify(u(Elem), id); n := 0; IF id.mod[0] # 0X THEN n := ElemNo() END
+    IF u IS Elem THEN n := 0; IF Identify(u(Elem), id) THEN n := ElemNo() END
     ELSE n := 1
     END;
     IF n > 0 THEN
@@ -1135,8 +1138,7 @@ BEGIN
       ELSE Files0.Set(r2, u(Piece).file, u(Piece).org); CopyBytes(r2, msg.r, u.len)
       END
     ELSE
-      Identify(u(Elem), id);
-      IF (id.mod[0] # 0X) & (ElemNo() > 0) THEN Files0.Write(msg.r, ElemChar) END
+      IF Identify(u(Elem), id) & (ElemNo() > 0) THEN Files0.Write(msg.r, ElemChar) END
     END;
     u := u.next
   END;

@@ -43,5 +43,5 @@ BEGIN
   Show("not-document.txt"); Show("one-byte.txt"); Show("empty.txt");
   Show("missing.txt"); Show("bad-font-number.txt"); Show("bad-font-undefined.txt");
   Show("bad-font-name.txt"); Show("bad-piece-length.txt"); Show("bad-element-span.txt");
-  Show("bad-element-kind.txt"); Show("bad-header.txt"); Show("short-block.txt")
+  Show("bad-element-kind.txt"); Show("bad-header.txt"); Show("short-block.txt"); Show("block-aliens.txt")
 END TextsFixtures.

@@ -138,6 +138,8 @@ BEGIN
   Dump("plain.out"); Texts0.Open(U, "plain.out"); Show(U);
   (* a block of unknown elements is stored back byte for byte *)
   Fixture("block.txt", path); Texts0.Open(T, path); Texts0.Close(T, "block.out"); Dump(path); Dump("block.out");
+  (* aliens stored under an empty module name, with no names or with a name of 31 characters *)
+  Fixture("block-aliens.txt", path); Texts0.Open(T, path); Texts0.Close(T, "aliens.out"); Dump(path); Dump("aliens.out");
   Fixture("document.txt", path); Texts0.Open(T, path); Texts0.Close(T, "document.out"); Dump("document.out");
   (* elements of kinds that may be loaded, one not to be stored, unknown ones *)
   Texts0.OpenWriter(W); dfl := W.fnt; Fixture("block.txt", path); Texts0.Open(T, path); Texts0.OpenReader(R, T, 5);
