@@ -127,6 +127,14 @@ VAR
   kinds: ARRAY MaxKinds OF Kind; (* element-allocation commands that loading may call *)
   nofKinds: INTEGER;
 
+(* Halts with an index trap when s holds no 0X, before the name is copied or handed on. *)
+PROCEDURE CheckTerminated(VAR s: ARRAY OF CHAR);
+  VAR i: LONGINT;
+BEGIN
+  i := 0;
+  WHILE s[i] # 0X DO INC(i) END
+END CheckTerminated;
+
 (* Fonts *)
 
 PROCEDURE FontsThis(name: ARRAY OF CHAR): FontsFont;
@@ -296,6 +304,7 @@ END Allowed;
 PROCEDURE AllowElem*(mod, proc: ARRAY OF CHAR);
   VAR m, p: Name;
 BEGIN
+  CheckTerminated(mod); CheckTerminated(proc);
   COPY(mod, m); COPY(proc, p);
   IF ~Allowed(m, p) THEN
     IF nofKinds = MaxKinds THEN HALT(TrapLibrary) END;
@@ -992,6 +1001,7 @@ END Load;
 PROCEDURE Open*(T: Text; name: ARRAY OF CHAR);
   VAR f: Files0.File; r: Files0.Rider; p: Piece; tag, version: CHAR; hlen, org, len: LONGINT;
 BEGIN
+  CheckTerminated(name);
   f := Files0.Old(name);
   IF f = NIL THEN f := Files0.New("") END;
   Files0.Set(r, f, 0); Files0.Read(r, tag); Files0.Read(r, version);
@@ -1150,6 +1160,7 @@ END Store;
 PROCEDURE Close*(T: Text; name: ARRAY OF CHAR);
   VAR f: Files0.File; r: Files0.Rider; bak: ARRAY 105 OF CHAR; i, res: INTEGER;
 BEGIN
+  CheckTerminated(name);
   f := Files0.New(name); Files0.Set(r, f, 0);
   Files0.Write(r, BlockTag); Files0.Write(r, BlockVersion); Store(r, T);
   COPY(name, bak); i := 0;
