@@ -8,6 +8,7 @@ CONST
   ScanClassInvalid* = 0; ScanClassName* = 1; ScanClassString* = 2; ScanClassInteger* = 3;
   ScanClassReal* = 4; ScanClassLongReal* = 5; ScanClassCharacter* = 6;
 
+  EEXIST = 17; (* errno of a name that exists already *)
   TAB = 09X; LF = 0AX; CR = 0DX; ElemChar = 1CX;
   TrapScanExponent = 40; TrapLibrary = 99;
   HeadLen = MAX(LONGINT); (* a reader on the head of a text never leaves it *)
@@ -126,6 +127,11 @@ VAR
   FontsDefault: FontsFont;
   kinds: ARRAY MaxKinds OF Kind; (* element-allocation commands that loading may call *)
   nofKinds: INTEGER;
+
+PROCEDURE -includeErrno "#include <errno.h>";
+PROCEDURE -includeUnistd "#include <unistd.h>";
+PROCEDURE -link(old, new: ARRAY OF CHAR): LONGINT "(LONGINT)link((char *)old, (char *)new)";
+PROCEDURE -errno(): LONGINT "(LONGINT)errno";
 
 (* Halts with an index trap when s holds no 0X, before the name is copied or handed on. *)
 PROCEDURE CheckTerminated(VAR s: ARRAY OF CHAR);
@@ -1155,18 +1161,33 @@ BEGIN
   r := msg.r
 END Store;
 
+(* Makes the file of name the file of bak as well, in place of any file of that name; FALSE
+   when there is no file of name or the file system makes no links. *)
+PROCEDURE Link(VAR name, bak: ARRAY OF CHAR): BOOLEAN;
+  VAR res: INTEGER;
+BEGIN
+  IF link(name, bak) = 0 THEN RETURN TRUE END;
+  IF errno() # EEXIST THEN RETURN FALSE END;
+  Files0.Delete(bak, res);
+  RETURN link(name, bak) = 0
+END Link;
+
 (* Writes T as a text-block file under name; the previous file becomes name.Bak. Files0
-   refuses names of more than 100 characters, so the backup name always fits. *)
+   refuses names of more than 100 characters, so the backup name always fits. The new file
+   is whole on disk before the old one is touched; the old one stays under name, linked to
+   the backup name, until Register renames the new one onto name in one step. Where no link
+   can be made, the old file is renamed to the backup name instead. *)
 PROCEDURE Close*(T: Text; name: ARRAY OF CHAR);
   VAR f: Files0.File; r: Files0.Rider; bak: ARRAY 105 OF CHAR; i, res: INTEGER;
 BEGIN
   CheckTerminated(name);
   f := Files0.New(name); Files0.Set(r, f, 0);
   Files0.Write(r, BlockTag); Files0.Write(r, BlockVersion); Store(r, T);
+  Files0.Close(f);
   COPY(name, bak); i := 0;
   WHILE bak[i] # 0X DO INC(i) END;
   bak[i] := "."; bak[i + 1] := "B"; bak[i + 2] := "a"; bak[i + 3] := "k"; bak[i + 4] := 0X;
-  Files0.Rename(name, bak, res);
+  IF ~Link(name, bak) THEN Files0.Rename(name, bak, res) END;
   Files0.Register(f)
 END Close;
 
