@@ -123,14 +123,18 @@ void WriteInt(LONGINT i) {
 }
 
 // An integral value inside the LONGINT range goes out as a cast integer;
-// any other with the digits that read back exactly: 9 for REAL, 17 for LONGREAL.
+// any other with the 17 digits that read back as exactly r. A REAL constant
+// is cast to REAL, so that C computes and compares with it in single precision.
 void WriteReal(double r, CHAR suffx) {
   if (MinLInt < r && r < MaxLInt && std::floor(r) == r) {
     WriteString(suffx == 'f' ? "(REAL)" : "(LONGREAL)");
     WriteInt(static_cast<LONGINT>(r));
     return;
   }
-  std::string s = Texts0::WriteLongReal(r, suffx == 'f' ? 17 : 25);
+  if (suffx == 'f') {
+    WriteString("(REAL)");
+  }
+  std::string s = Texts0::WriteLongReal(r, 25);
   std::size_t d = s.find('D');
   if (d != std::string::npos) {
     s[d] = 'e';

@@ -56,6 +56,7 @@ TEST_F(Outputs, NumberWriters) {
   HXM::WriteReal(3.0, 'f'), sep();
   HXM::WriteReal(-2.0, 'l'), sep();
   HXM::WriteReal(0.5, 'f'), sep();
+  HXM::WriteReal(0.1f, 'f'), sep();
   HXM::WriteReal(0.1, 'l'), sep();
   HXM::WriteReal(3e9, 'l'), sep();
   HXM::PromoteIntConstToLInt();
@@ -63,7 +64,9 @@ TEST_F(Outputs, NumberWriters) {
   HXM::PromoteIntConstToLInt();
   Close();
   EXPECT_EQ(scratch::Get("M.c"), "(-2147483647-1) 0 -5 2147483647 ab 07 (REAL)3 (LONGREAL)-2 "
-                                 "  5.00000000e-001   1.0000000000000001e-001 "
+                                 // a REAL: exactly its value, cast to REAL
+                                 "(REAL)  5.0000000000000000e-001 (REAL)  1.0000000149011612e-001 "
+                                 "  1.0000000000000001e-001 "
                                  "  3.0000000000000000e+009 L");
 }
 

@@ -85,10 +85,9 @@ TEST(RealsLiteral, RealLiteralsReadBackExactly) {
     if (!std::isfinite(f) || f == 0.0f) {
       continue;
     }
-    std::string s = Literal(f, 17);
-    ASSERT_EQ(std::strtof(s.c_str(), nullptr), f) << s;
-    // Without a suffix the C compiler reads a double and converts it.
-    ASSERT_EQ(static_cast<float>(std::strtod(s.c_str(), nullptr)), f) << s;
+    // Without a suffix the C compiler reads a double; cast to REAL, it must be the REAL itself.
+    std::string s = Literal(f, 25);
+    ASSERT_EQ(std::strtod(s.c_str(), nullptr), static_cast<double>(f)) << s;
   }
 }
 
