@@ -2,6 +2,8 @@
 #include "HXS.h"
 
 #include <cfloat>
+#include <cstdlib>
+#include <string>
 
 namespace HXS {
 
@@ -16,7 +18,11 @@ namespace {
 
 CHAR ch; // the character after the last token
 
-constexpr int MaxDig = 24; // significant digits kept of a number
+constexpr int MaxDig = 24; // significant digits of an integer
+// Significant digits kept of a real: more than any value halfway between two
+// doubles has, so the nearest double is that of the digits kept followed by
+// a 1 when a digit dropped was not 0.
+constexpr std::size_t MaxRealDig = 800;
 
 void err(INTEGER n) { HXM::err(n); }
 
@@ -121,30 +127,6 @@ void Str(SHORTINT &sym) {
   }
 }
 
-// Ten(k) = 10^k by repeated squaring, k >= 0.
-double Ten(LONGINT k) {
-  double x = 1.0, p = 10.0;
-  while (k > 0) {
-    if (k % 2 == 1)
-      x = x * p;
-    k = k / 2;
-    if (k > 0)
-      p = p * p;
-  }
-  return x;
-}
-
-// f * 10^e; above 10^308 the power alone would overflow although the product need not.
-double Scale(double f, LONGINT e) {
-  if (f == 0.0)
-    return 0.0;
-  if (e < 0)
-    return f / Ten(-e);
-  if (e > 308)
-    return f * 10.0 * Ten(e - 1);
-  return f * Ten(e);
-}
-
 LONGINT Ord(CHAR c, bool hex) {
   if (IsDigit(c))
     return c - 0x30;
@@ -154,15 +136,16 @@ LONGINT Ord(CHAR c, bool hex) {
 }
 
 void Number() {
-  CHAR dig[MaxDig];
-  int i = 0, m = 0, n = 0, d = 0;
+  std::string dig;
+  bool dropped = false; // a digit other than 0 beyond MaxRealDig
+  int i = 0, m = 0, d = 0;
   for (;;) {
     if (IsDigit(ch) || (d == 0 && ch >= 'A' && ch <= 'F')) {
       if (m > 0 || ch != '0') {
-        if (n < MaxDig) {
-          dig[n] = ch;
-          ++n;
-        }
+        if (dig.size() < MaxRealDig)
+          dig += static_cast<char>(ch);
+        else if (ch > '0' && ch <= '9')
+          dropped = true;
         ++m;
       }
       Next();
@@ -182,10 +165,11 @@ void Number() {
     }
   }
   if (d == 0) {
-    if (n != m) {
+    if (m > MaxDig) {
       err(203);
       return;
     }
+    const int n = m;
     intval = 0;
     if (ch == 'X') {
       Next();
@@ -219,13 +203,12 @@ void Number() {
     }
     return;
   }
-  double f = 0.0;
+  for (char &c : dig)
+    c = static_cast<char>('0' + Ord(static_cast<CHAR>(c), false));
+  if (dropped)
+    dig += '1';
   CHAR expCh = 'E';
   LONGINT e = 0;
-  while (n > 0) {
-    --n;
-    f = (static_cast<double>(Ord(dig[n], false)) + f) / 10.0;
-  }
   if (ch == 'E' || ch == 'D') {
     expCh = ch;
     Next();
@@ -252,12 +235,16 @@ void Number() {
       e = -e;
   }
   e = e + d - i + m;
+  // The value is 0.dig * 10^e. glibc's strtod and strtof round it correctly to
+  // the nearest (the translator keeps the C locale and the default rounding),
+  // a REAL directly, not through a double.
+  const std::string text = "0." + dig + "e" + std::to_string(e);
   // The upper limit is the value's, not the exponent's: 3.4E38 and 1.7D308 are valid.
-  const double x = Scale(f, e);
+  const double x = std::strtod(text.c_str(), nullptr);
   if (expCh == 'E') {
     numtyp = NumberReal;
     if (e >= -36 && x <= FLT_MAX)
-      realval = static_cast<float>(x);
+      realval = std::strtof(text.c_str(), nullptr);
     else
       err(203);
   } else {

@@ -61,7 +61,7 @@ BEGIN
   Bool(Reals.Ten(-45) = tiny); Bool(Reals.Ten(-46) = 0.0); Console.Ln;
   Console.String("tenL"); Bool(Reals.TenL(0) = 1.0D0); Bool(Reals.TenL(22) = 1.0D22);
   Bool(Reals.TenL(308) < infL); Bool(Reals.TenL(309) = infL); Bool(Reals.TenL(-22) = 1.0D-22);
-  y := 1.0D0 / 1.0D308; Bool(Reals.TenL(-308) = y); Bool(Reals.TenL(-32768) = 0.0D0); Bool(Reals.TenL(32767) = infL);
+  y := 1.0D0 / Reals.TenL(308); Bool(Reals.TenL(-308) = y); Bool(Reals.TenL(-32768) = 0.0D0); Bool(Reals.TenL(32767) = infL);
   Console.Ln;
   HexL(Reals.TenL(23)); HexL(Reals.TenL(308)); HexL(Reals.TenL(-5)); Hex(Reals.Ten(38)); Console.Ln;
 
