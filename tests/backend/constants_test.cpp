@@ -1,5 +1,5 @@
 // C literals of constants: characters, strings (control characters as octal escapes), sets,
-// integers and NIL.
+// integers, reals and NIL.
 #include "back_harness.h"
 
 namespace {
@@ -23,6 +23,12 @@ protected:
   static HXT::Const Int(HXM::LONGINT v) {
     HXT::Const con = HXT::NewConst();
     con->intval = v;
+    return con;
+  }
+
+  static HXT::Const Real(double r) {
+    HXT::Const con = HXT::NewConst();
+    con->realval = r;
     return con;
   }
 
@@ -71,6 +77,17 @@ TEST_F(Constants, Sets) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(Literal(Set(c.first), HXT::FormSet), c.second) << c.first;
+}
+
+// A REAL constant is its value read back exactly as a double and cast to REAL: C
+// then computes with it in single precision, as with a REAL variable.
+TEST_F(Constants, Reals) {
+  EXPECT_EQ(Literal(Real(0.1f), HXT::FormReal), "(REAL)  1.0000000149011612e-001");
+  EXPECT_EQ(Literal(Real(-0.7f), HXT::FormReal), "(REAL) -6.9999998807907104e-001");
+  EXPECT_EQ(Literal(Real(1e-30f), HXT::FormReal), "(REAL)  1.0000000031710769e-030");
+  EXPECT_EQ(Literal(Real(2.0), HXT::FormReal), "(REAL)2");
+  EXPECT_EQ(Literal(Real(0.1), HXT::FormLongReal), "  1.0000000000000001e-001");
+  EXPECT_EQ(Literal(Real(-2.0), HXT::FormLongReal), "(LONGREAL)-2");
 }
 
 TEST_F(Constants, IntegersBooleansAndNil) {

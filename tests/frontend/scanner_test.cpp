@@ -163,6 +163,50 @@ TEST_F(Scanner, Numbers) {
   }
 }
 
+// The bits of a real literal: the nearest LONGREAL, or the nearest REAL, to all its digits.
+TEST_F(Scanner, RealsAreTheNearestToTheirDigits) {
+  const std::string zeros(800, '0');
+  const struct {
+    std::string text;
+    uint64_t bits; // of the double, or of the float for a REAL
+  } cases[] = {
+      // one unit in the last place off when converted digit by digit
+      {"2.30417297573763929D-5", 0x3EF829379CAD4AC0},
+      {"6.90460016972063023D-5", 0x3F12199946DEBD80},
+      {"1.0D308", 0x7FE1CCF385EBC8A0},
+      {"1.7976931348623157D308", 0x7FEFFFFFFFFFFFFF},
+      {"1.0D-306", 0x0066789E3750F791},
+      // 2^53 + 1 lies halfway: ties go to even; a digit after the 24th, or after the
+      // 800 kept, decides
+      {"9007199254740993.0D0", 0x4340000000000000},
+      {"9007199254740993.00000000000000000000001D0", 0x4340000000000001},
+      {"9007199254740993." + zeros + "1D0", 0x4340000000000001},
+      {"9007199254740993." + zeros + "0D0", 0x4340000000000000},
+      {"0.1", 0x3DCCCCCD},
+      {"3.4028234E38", 0x7F7FFFFF},
+      // a REAL directly from the digits: through the nearest double, 1 + 2^-24, the tie
+      // would go to 1.0
+      {"1.0000000596046448", 0x3F800001},
+      {"1.000000059604644775390625", 0x3F800000},
+      {"1.000000178813934326171875", 0x3F800002},
+  };
+  for (const auto &c : cases) {
+    const std::vector<Token> ts = Scan(c.text);
+    ASSERT_EQ(ts.size(), 2u) << c.text;
+    EXPECT_TRUE(diags.empty()) << c.text;
+    uint64_t bits = 0;
+    if (ts[0].numtyp == HXS::NumberReal) {
+      const float f = static_cast<float>(ts[0].value);
+      uint32_t b;
+      std::memcpy(&b, &f, sizeof b);
+      bits = b;
+    } else {
+      std::memcpy(&bits, &ts[0].value, sizeof bits);
+    }
+    EXPECT_EQ(bits, c.bits) << c.text;
+  }
+}
+
 TEST_F(Scanner, LexicalErrors) {
   // Each case follows the identifier a, so the position before the token is 1.
   const struct {
