@@ -80,7 +80,7 @@ BEGIN
   y := tinyL; Reals.SetExpoL(1023, y); HexL(y); Console.Ln;
 
   Console.String("convert"); Convert(12.7, 4); Convert(0.0, 3); Convert(999999999.0, 9);
-  Convert(-12.5, 4); Convert(3.0E9, 10); Convert(-3.0E9, 10); Convert(nan, 3); Console.Ln;
+  Convert(-12.5, 4); Convert(3.0E9, 10); Convert(-3.0E9, 10); Convert(2147483648.0, 10); Convert(nan, 3); Console.Ln;
 
   Console.String("convertL"); ConvertL(12345.0, 5); ConvertL(123.0, 5); ConvertL(0.0, 4);
   ConvertL(-98.76, 2); ConvertL(0.5, 3); ConvertL(99999.9, 5); ConvertL(1234567890123456.0D0, 16);
