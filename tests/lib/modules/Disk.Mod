@@ -28,6 +28,10 @@ PROCEDURE -opendir(name: ARRAY OF CHAR): LONGINT "(LONGINT)(long)opendir((char *
 PROCEDURE -readdir(dir: LONGINT): LONGINT "(LONGINT)(long)readdir((DIR *)(long)dir)";
 PROCEDURE -closedir(dir: LONGINT) "closedir((DIR *)(long)dir)";
 PROCEDURE -entryNumber(entry: LONGINT): LONGINT "atol(((struct dirent *)(long)entry)->d_name)";
+PROCEDURE -entryName(entry: LONGINT; VAR name: ARRAY OF CHAR)
+  'snprintf((char *)name, name__len, "%s", ((struct dirent *)(long)entry)->d_name)';
+PROCEDURE -sparse(name: ARRAY OF CHAR; len: LONGINT): LONGINT
+  "({ int fd = open((char *)name, O_WRONLY | O_CREAT | O_TRUNC, 0664); int r = fd < 0 ? -1 : ftruncate(fd, len); if (fd >= 0) close(fd); r; })";
 PROCEDURE -taskStatus(tid: LONGINT; VAR name: ARRAY OF CHAR)
   'snprintf((char *)name, name__len, "/proc/self/task/%ld/status", (long)tid)';
 PROCEDURE -pause "usleep(1000)";
@@ -89,6 +93,29 @@ PROCEDURE Exists*(name: ARRAY OF CHAR): BOOLEAN;
 BEGIN
   RETURN access(name) = 0
 END Exists;
+
+(* Writes a file of len zero bytes that takes no room on the disk. *)
+PROCEDURE Sparse*(name: ARRAY OF CHAR; len: LONGINT);
+BEGIN
+  IF sparse(name, len) # 0 THEN Console.String("sparse file not made"); Console.Ln END
+END Sparse;
+
+(* The number of names in a directory besides "." and "..", -1 when it cannot be read. *)
+PROCEDURE Entries*(name: ARRAY OF CHAR): LONGINT;
+  VAR dir, entry, n: LONGINT; s: ARRAY 256 OF CHAR;
+BEGIN
+  n := -1; dir := opendir(name);
+  IF dir # 0 THEN
+    n := 0; entry := readdir(dir);
+    WHILE entry # 0 DO
+      entryName(entry, s);
+      IF (s # ".") & (s # "..") THEN INC(n) END;
+      entry := readdir(dir)
+    END;
+    closedir(dir)
+  END;
+  RETURN n
+END Entries;
 
 PROCEDURE MakeDir*(name: ARRAY OF CHAR);
 BEGIN
