@@ -93,6 +93,7 @@ PROCEDURE -truncate(fd: LONGINT): LONGINT "(LONGINT)ftruncate(fd, 0)";
 PROCEDURE -unlink(name: ARRAY OF CHAR): LONGINT "(LONGINT)unlink((char *)name)";
 PROCEDURE -removeFile(name: ARRAY OF CHAR) "(void)unlink((char *)name)";
 PROCEDURE -removeIn(dir: LONGINT; name: ARRAY OF CHAR) "(void)unlinkat(dir, (char *)name, 0)";
+PROCEDURE -dup2(old, new: LONGINT): LONGINT "(LONGINT)dup2(old, new)";
 PROCEDURE -rename(old, new: ARRAY OF CHAR): LONGINT "(LONGINT)rename((char *)old, (char *)new)";
 PROCEDURE -renameFrom(dir: LONGINT; old, new: ARRAY OF CHAR): LONGINT
   "(LONGINT)renameat(dir, (char *)old, AT_FDCWD, (char *)new)";
@@ -481,12 +482,51 @@ BEGIN
   END
 END Close;
 
+(* Copies what the descriptor src reads from its offset on to dst; FALSE with errno when a
+   read or write fails. *)
+PROCEDURE Transfer(src, dst: LONGINT; VAR errno: LONGINT): BOOLEAN;
+  VAR n, k, w: LONGINT; block: ARRAY BufSize OF SYSTEM.BYTE;
+BEGIN
+  LOOP
+    n := read(src, SYSTEM.ADR(block), BufSize);
+    IF n = 0 THEN RETURN TRUE ELSIF n < 0 THEN errno := Unix.errno(); RETURN FALSE END;
+    k := 0;
+    WHILE k < n DO
+      w := write(dst, SYSTEM.ADR(block[k]), n - k);
+      IF w <= 0 THEN errno := Unix.errno(); RETURN FALSE END;
+      INC(k, w)
+    END
+  END
+END Transfer;
+
+(* The working directory changed to another file system since f was created: its disk file is
+   copied to a temporary name beside its final name, which then takes the place of the old one
+   under the descriptor that f holds. *)
+PROCEDURE MoveBeside(f: File);
+  VAR name: Path; fd, errno: LONGINT; done: BOOLEAN; st: Unix.Status;
+BEGIN
+  fd := CreateTemp(f.registerName, name);
+  IF fd < 0 THEN Err("cannot move file", f, Unix.errno()) END;
+  IF seek(f.fd, 0) # 0 THEN done := FALSE; errno := Unix.errno() ELSE done := Transfer(f.fd, fd, errno) END;
+  IF done & ((fsync(fd) # 0) OR (dup2(fd, f.fd) < 0) OR (Unix.Fstat(f.fd, st) # 0)) THEN
+    done := FALSE; errno := Unix.errno()
+  END;
+  close(fd);
+  IF ~done THEN removeFile(name); Err("cannot move file", f, errno) END;
+  removeIn(f.dir, f.workName); LeaveDir(f); COPY(name, f.workName);
+  f.pos := st.size; f.dev := st.dev; f.ino := st.ino; f.mtime := st.mtime; f.mtimeDue := FALSE
+END MoveBeside;
+
 PROCEDURE Register*(f: File);
-  VAR errno: LONGINT;
+  VAR errno: LONGINT; moved: BOOLEAN;
 BEGIN
   Close(f);
   IF f.registerName # "" THEN
-    IF renameFrom(f.dir, f.workName, f.registerName) # 0 THEN
+    moved := renameFrom(f.dir, f.workName, f.registerName) = 0;
+    IF ~moved & (Unix.errno() = EXDEV) THEN
+      MoveBeside(f); moved := renameFrom(f.dir, f.workName, f.registerName) = 0
+    END;
+    IF ~moved THEN
       errno := Unix.errno();
       ErrHead("file not registered"); Console.String(f.workName);
       Console.String(" to "); Console.String(f.registerName); ErrTail(errno)
@@ -533,32 +573,17 @@ END Delete;
 (* Moves old onto new by copying, for names on different file systems: the copy is made under
    a temporary name beside new and renamed onto it once it is whole. *)
 PROCEDURE Copy(VAR old, new: ARRAY OF CHAR; VAR res: INTEGER);
-  VAR src, dst, n, k, w, errno: LONGINT; block: ARRAY BufSize OF SYSTEM.BYTE;
-    temp: ARRAY 512 OF CHAR;
+  VAR src, dst, errno: LONGINT; done: BOOLEAN; temp: ARRAY 512 OF CHAR;
 BEGIN
   src := openReadOnly(old);
   IF src < 0 THEN res := 2; RETURN END;
   dst := CreateTemp(new, temp);
   IF dst < 0 THEN close(src); res := 3; RETURN END;
-  LOOP
-    n := read(src, SYSTEM.ADR(block), BufSize);
-    IF n <= 0 THEN EXIT END;
-    k := 0;
-    WHILE k < n DO
-      w := write(dst, SYSTEM.ADR(block[k]), n - k);
-      IF w <= 0 THEN
-        errno := Unix.errno(); close(src); close(dst); removeFile(temp); Err("cannot move file", NIL, errno)
-      END;
-      INC(k, w)
-    END
-  END;
-  errno := Unix.errno();
-  IF (n = 0) & (fsync(dst) < 0) THEN n := -1; errno := Unix.errno() END;
+  done := Transfer(src, dst, errno);
+  IF done & (fsync(dst) < 0) THEN done := FALSE; errno := Unix.errno() END;
   close(src); close(dst);
-  IF n = 0 THEN
-    IF rename(temp, new) # 0 THEN n := -1; errno := Unix.errno() END
-  END;
-  IF n # 0 THEN removeFile(temp); Err("cannot move file", NIL, errno) END;
+  IF done & (rename(temp, new) # 0) THEN done := FALSE; errno := Unix.errno() END;
+  IF ~done THEN removeFile(temp); Err("cannot move file", NIL, errno) END;
   removeFile(old);
   res := 0
 END Copy;

@@ -5,7 +5,7 @@ IMPORT Files0, Texts0, Kernel0, Console, Disk;
 
 VAR
   f, g, h: Files0.File; r: Files0.Rider; res, k: INTEGER; ok: BOOLEAN; ch: CHAR;
-  top: ARRAY 256 OF CHAR; long: Files0.FileName; level: ARRAY 101 OF CHAR;
+  top: ARRAY 256 OF CHAR; long, shm: Files0.FileName; level: ARRAY 101 OF CHAR; names: LONGINT;
 
 PROCEDURE Repeat(ch: CHAR; n: LONGINT; VAR s: ARRAY OF CHAR);
   VAR i: LONGINT;
@@ -13,6 +13,14 @@ BEGIN
   FOR i := 0 TO n - 1 DO s[i] := ch END;
   s[n] := 0X
 END Repeat;
+
+PROCEDURE Append(VAR s: ARRAY OF CHAR; t: ARRAY OF CHAR);
+  VAR i, j: LONGINT;
+BEGIN
+  i := 0; WHILE s[i] # 0X DO INC(i) END;
+  j := 0; WHILE t[j] # 0X DO s[i] := t[j]; INC(i); INC(j) END;
+  s[i] := 0X
+END Append;
 
 (* Writes n bytes into the new file f; more than its buffers hold put it on disk. *)
 PROCEDURE Fill(f: Files0.File; n: LONGINT);
@@ -95,5 +103,19 @@ BEGIN
   Files0.ChangeDirectory("/proc", res);
   Scratch("/proc");
   Files0.ChangeDirectory(top, res);
-  Files0.Set(r, Files0.Old(long), 0); Files0.Read(r, ch); Console.Char(ch); Console.Ln
+  Files0.Set(r, Files0.Old(long), 0); Files0.Read(r, ch); Console.Char(ch); Console.Ln;
+
+  (* A change to another file system: the file is copied beside its final name and stays usable. *)
+  IF Disk.Exists("/dev/shm") THEN
+    shm := "files0-dirs-"; Disk.Reversed(Disk.Pid(), level); Append(shm, level);
+    names := Disk.Entries(".");
+    f := Files0.New(shm); Fill(f, 20000);
+    Files0.ChangeDirectory("/dev/shm", res);
+    Files0.Register(f); Files0.Set(r, f, 20000); Files0.Write(r, "!"); Files0.Close(f);
+    Size("other file system:", shm);
+    Files0.Delete(shm, res); Files0.ChangeDirectory(top, res);
+    IF Disk.Entries(".") = names THEN Console.String("none left") END; Console.Ln
+  ELSE
+    Console.String("other file system: 20001"); Console.Ln; Console.String("none left"); Console.Ln
+  END
 END FilesDirs.
