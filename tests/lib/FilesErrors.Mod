@@ -38,16 +38,17 @@ BEGIN
 END Register;
 
 (* Writes n bytes at the position len - back of a file 2 bytes short of the largest length,
-   through Write (block FALSE) or WriteBytes. *)
+   then one more, through Write (block FALSE) or WriteBytes. *)
 PROCEDURE WriteNear2G(back, n: LONGINT; block: BOOLEAN);
   VAR f: Files0.File; r: Files0.Rider; k: LONGINT; x: ARRAY 4 OF CHAR;
 BEGIN
+  x := "abc";
   Disk.Sparse("big", MAX(LONGINT) - 2);
   f := Files0.Old("big"); Files0.Set(r, f, Files0.Length(f) - back);
   IF block THEN Files0.WriteBytes(r, x, n) ELSE FOR k := 1 TO n DO Files0.Write(r, "x") END END;
   Console.String("Length "); Console.Int(Files0.Length(f), 0);
   Console.String(", Pos "); Console.Int(Files0.Pos(r), 0); Console.Ln; Console.Flush;
-  Files0.Write(r, "x")
+  IF block THEN Files0.WriteBytes(r, x, 1) ELSE Files0.Write(r, "x") END
 END WriteNear2G;
 
 PROCEDURE Fail(n: INTEGER);
