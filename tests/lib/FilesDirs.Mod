@@ -86,6 +86,7 @@ BEGIN
   Size("moved:", "moved"); Size("late:", "late");
   f := NIL; g := NIL; h := NIL; Wipe; Disk.Collect;
   Files0.ChangeDirectory("..", res);
+  (* small, large and sub *)
   Console.String("names left: "); Console.Int(Disk.Entries("."), 0); Console.Ln;
   (* The descriptor of a directory left is closed with the last file that needs it: otherwise
      the descriptors of later files would pass 63. *)
