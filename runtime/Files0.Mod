@@ -724,9 +724,11 @@ PROCEDURE Write*(VAR r: Rider; x: SYSTEM.BYTE);
 BEGIN
   buf := r.buf;
   IF (r.org # buf.org) OR (r.offset >= BufSize) THEN Set(r, buf.f, r.org + r.offset); buf := r.buf END;
-  IF (r.offset = buf.size) & (buf.f.len = MAX(LONGINT)) THEN Err("file too large", buf.f, 0) END;
+  IF r.offset = buf.size THEN
+    IF buf.f.len = MAX(LONGINT) THEN Err("file too large", buf.f, 0) END;
+    INC(buf.size); INC(buf.f.len)
+  END;
   buf.data[r.offset] := x; buf.chg := TRUE;
-  IF r.offset = buf.size THEN INC(buf.size); INC(buf.f.len) END;
   INC(r.offset); r.res := 0
 END Write;
 
