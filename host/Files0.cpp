@@ -43,11 +43,6 @@ int32_t tempno = -1;
   Kernel0::Halt(Kernel0::TrapLibrary);
 }
 
-std::string CWD() {
-  char buf[PATH_MAX + 1];
-  return getcwd(buf, sizeof buf) != nullptr ? buf : "";
-}
-
 // ".", or OBERON when set, then ":.:", MODULES, ":", the prefix and "/lib/brenz/sym:".
 std::string SearchPath() {
   std::string path = ".", modules;
@@ -89,19 +84,13 @@ void AppendReversedDigits(std::string &s, int32_t n) {
   }
 }
 
-// The directory of finalName, made absolute, then ".tmp.", the counter and
+// The directory part of finalName as given (a relative one stays relative,
+// whatever the length of the working directory), then ".tmp.", the counter and
 // the process number, both with their digits least significant first.
 std::string TempName(const std::string &finalName) {
   tempno++;
-  std::string name;
-  if (finalName.empty() || finalName[0] != '/') {
-    name = CWD();
-    if (name.empty() || name.back() != '/') {
-      name += '/';
-    }
-  }
-  name += finalName;
-  name.erase(name.rfind('/') + 1);
+  std::size_t slash = finalName.rfind('/');
+  std::string name = slash == std::string::npos ? "" : finalName.substr(0, slash + 1);
   name += ".tmp.";
   AppendReversedDigits(name, tempno);
   name += '.';

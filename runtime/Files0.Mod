@@ -4,8 +4,11 @@ MODULE Files0; (* buffered files with riders; new files become visible only by r
    created exclusively under a temporary name in the directory of its final
    name, and Register forces it to the device and renames it onto that name in
    one step, so the file of the final name is never touched before the new one
-   is whole. fileTab holds the files by descriptor as plain addresses: it keeps
-   no file alive, and the finaliser of an unreachable file closes it. *)
+   is whole. A temporary name is the final name's own directory part, never made
+   absolute; ChangeDirectory gives the files under such names a descriptor of the
+   directory they lie in. An anonymous file is created in TMPDIR (or /tmp) and
+   unlinked at once. fileTab holds the files by descriptor as plain addresses: it
+   keeps no file alive, and the finaliser of an unreachable file closes it. *)
 
 IMPORT SYSTEM, Args, Console, Kernel0, Unix;
 
@@ -15,6 +18,7 @@ CONST
   NofDescs = 64; (* descriptors 0..63 can be held *)
   MaxName = 100; (* characters of a file name *)
   MaxPath = 255; (* characters of a search-path element or a path *)
+  MaxTempTail = 21; (* characters that a temporary name adds to its directory *)
 
   stateOpen = 0;
   stateNew = 1;
@@ -27,12 +31,16 @@ CONST
 
 TYPE
   FileName* = ARRAY MaxName + 1 OF CHAR;
+  Path = ARRAY MaxPath + 1 OF CHAR;
   File* = POINTER TO Handle;
   Buffer = POINTER TO BufDesc;
 
   Handle* = RECORD
-    workName, registerName: FileName;
+    workName: Path; (* a relative one is relative to dir *)
+    registerName: FileName;
     tempFile: BOOLEAN;
+    anonymous: BOOLEAN; (* from New(""): never registered, on disk unlinked *)
+    dir: LONGINT; (* AT_FDCWD, or a descriptor of the directory this process left *)
     dev, ino, mtime: LONGINT;
     fd-: LONGINT;
     len, pos: LONGINT;
@@ -74,6 +82,8 @@ PROCEDURE -includeUnistd "#include <unistd.h>";
 PROCEDURE -openReadWrite(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDWR)";
 PROCEDURE -openReadOnly(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDONLY)";
 PROCEDURE -createExclusive(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDWR | O_CREAT | O_EXCL, 0664)";
+PROCEDURE -openDir(name: ARRAY OF CHAR): LONGINT "(LONGINT)open((char *)name, O_RDONLY | O_DIRECTORY)";
+PROCEDURE -here(): LONGINT "(LONGINT)AT_FDCWD";
 PROCEDURE -close(fd: LONGINT) "close(fd)";
 PROCEDURE -read(fd, adr, n: LONGINT): LONGINT "(LONGINT)read(fd, (void *)(long)(adr), (size_t)(n))";
 PROCEDURE -write(fd, adr, n: LONGINT): LONGINT "(LONGINT)write(fd, (void *)(long)(adr), (size_t)(n))";
@@ -82,7 +92,11 @@ PROCEDURE -fsync(fd: LONGINT): LONGINT "(LONGINT)fsync(fd)";
 PROCEDURE -truncate(fd: LONGINT): LONGINT "(LONGINT)ftruncate(fd, 0)";
 PROCEDURE -unlink(name: ARRAY OF CHAR): LONGINT "(LONGINT)unlink((char *)name)";
 PROCEDURE -removeFile(name: ARRAY OF CHAR) "(void)unlink((char *)name)";
+PROCEDURE -removeIn(dir: LONGINT; name: ARRAY OF CHAR) "(void)unlinkat(dir, (char *)name, 0)";
+PROCEDURE -dup2(old, new: LONGINT): LONGINT "(LONGINT)dup2(old, new)";
 PROCEDURE -rename(old, new: ARRAY OF CHAR): LONGINT "(LONGINT)rename((char *)old, (char *)new)";
+PROCEDURE -renameFrom(dir: LONGINT; old, new: ARRAY OF CHAR): LONGINT
+  "(LONGINT)renameat(dir, (char *)old, AT_FDCWD, (char *)new)";
 PROCEDURE -chdir(path: ARRAY OF CHAR): LONGINT "(LONGINT)chdir((char *)path)";
 PROCEDURE -getcwd(VAR buf: ARRAY OF CHAR): BOOLEAN "(getcwd((char *)buf, (size_t)buf__len) != 0)";
 PROCEDURE -getpid(): LONGINT "(LONGINT)getpid()";
@@ -91,6 +105,14 @@ PROCEDURE -collect "SYSTEM_GC(1)";
 PROCEDURE -registerFinalizer(obj: SYSTEM.PTR; fin: Finalizer) "SYSTEM_REGFIN(obj, fin)";
 
 (* Names *)
+
+(* halts with an index trap when s holds no 0X, since the C library would read past its end *)
+PROCEDURE CheckTerminated(VAR s: ARRAY OF CHAR);
+  VAR i: LONGINT;
+BEGIN
+  i := 0;
+  WHILE s[i] # 0X DO INC(i) END
+END CheckTerminated;
 
 PROCEDURE NameLength(VAR s: ARRAY OF CHAR): LONGINT;
   VAR i: LONGINT;
@@ -178,43 +200,47 @@ BEGIN
   END
 END MakeFileName;
 
-(* The directory of finalName, made absolute with Kernel0.CWD, then ".tmp.", the
-   counter and the process number, both with their digits least significant first;
-   a name longer than maxLength is a fatal error. *)
-PROCEDURE GetTempName(VAR finalName, name: ARRAY OF CHAR; maxLength: LONGINT);
-  VAR k, i: LONGINT;
+(* The directory part of path (up to its last "/", "" when it has none) followed by ".tmp.",
+   the counter and the process number, both with their digits least significant first. *)
+PROCEDURE GetTempName(VAR path, name: ARRAY OF CHAR);
+  VAR k, dirLength: LONGINT;
 BEGIN
   IF tempno = MAX(INTEGER) THEN tempno := 0 ELSE INC(tempno) END;
+  dirLength := NameLength(path);
+  WHILE (dirLength > 0) & (path[dirLength - 1] # "/") DO DEC(dirLength) END;
   k := 0; name[0] := 0X;
-  IF finalName[0] # "/" THEN
-    IF Kernel0.CWD = "" THEN ErrHead("no current directory"); WriteName(finalName); ErrTail(0) END;
-    Append(name, k, Kernel0.CWD);
-    IF name[k - 1] # "/" THEN Put(name, k, "/") END
-  END;
-  Append(name, k, finalName);
-  IF k >= LEN(name) THEN NameErr(finalName) END;
-  i := k - 1;
-  WHILE name[i] # "/" DO DEC(i) END;
-  k := i + 1; name[k] := 0X;
+  WHILE k < dirLength DO Put(name, k, path[k]) END;
   Append(name, k, ".tmp.");
   AppendReversedDigits(name, k, tempno);
   Put(name, k, ".");
   AppendReversedDigits(name, k, getpid());
-  IF k > maxLength THEN NameErr(name) END
+  IF k >= LEN(name) THEN NameErr(name) END
 END GetTempName;
 
-(* Creates a file exclusively under the next free temporary name for finalName, which it
-   leaves in name; the descriptor, or -1 with errno set. *)
-PROCEDURE CreateTemp(VAR finalName, name: ARRAY OF CHAR; maxLength: LONGINT): LONGINT;
+(* Creates a file exclusively under the next free temporary name in the directory of path,
+   which it leaves in name; the descriptor, or -1 with errno set. *)
+PROCEDURE CreateTemp(VAR path, name: ARRAY OF CHAR): LONGINT;
   VAR fd: LONGINT; tries: INTEGER;
 BEGIN
   tries := 0;
   REPEAT
-    GetTempName(finalName, name, maxLength);
+    GetTempName(path, name);
     fd := createExclusive(name); INC(tries)
   UNTIL (fd >= 0) OR (Unix.errno() # EEXIST) OR (tries = MAX(INTEGER));
   RETURN fd
 END CreateTemp;
+
+(* The directory of anonymous files, with its "/": TMPDIR when it is set and short enough
+   for a temporary name, else /tmp. *)
+PROCEDURE ScratchDir(VAR dir: Path);
+  VAR k: LONGINT;
+BEGIN
+  dir := ""; Args.GetEnv("TMPDIR", dir);
+  k := NameLength(dir);
+  IF (k = 0) OR (k + 1 + MaxTempTail > MaxPath) THEN dir := "/tmp/"
+  ELSIF dir[k - 1] # "/" THEN dir[k] := "/"; dir[k + 1] := 0X
+  END
+END ScratchDir;
 
 (* The next directory of the search path Kernel0.OBERON from pos; "" when the path is exhausted. *)
 PROCEDURE ScanPath(VAR pos: INTEGER; VAR dir: ARRAY OF CHAR);
@@ -245,13 +271,37 @@ END ScanPath;
 
 (* Files *)
 
+(* A file under a temporary name relative to the current directory, which ChangeDirectory must
+   keep track of. *)
+PROCEDURE InCurrentDir(f: File): BOOLEAN;
+BEGIN
+  RETURN f.tempFile & (f.dir = here()) & (f.workName[0] # "/")
+END InCurrentDir;
+
+(* f's temporary name no longer needs its directory descriptor; the last file to hold one closes it. *)
+PROCEDURE LeaveDir(f: File);
+  VAR dir: LONGINT; i: INTEGER; g: File;
+BEGIN
+  dir := f.dir; f.dir := here();
+  IF dir # here() THEN
+    FOR i := 0 TO NofDescs - 1 DO
+      IF fileTab[i] # 0 THEN
+        g := SYSTEM.VAL(File, fileTab[i]);
+        IF g.dir = dir THEN RETURN END
+      END
+    END;
+    close(dir)
+  END
+END LeaveDir;
+
 PROCEDURE Finalize(obj: SYSTEM.PTR);
   VAR f: File;
 BEGIN
   f := SYSTEM.VAL(File, obj);
   IF f.fd >= 0 THEN
     fileTab[f.fd] := 0; close(f.fd); f.fd := -1; DEC(Kernel0.nofiles);
-    IF f.tempFile THEN removeFile(f.workName) END
+    IF f.tempFile THEN removeIn(f.dir, f.workName); f.tempFile := FALSE END;
+    LeaveDir(f)
   END
 END Finalize;
 
@@ -277,13 +327,17 @@ BEGIN
   GetStatus(f, st); f.mtime := st.mtime; f.mtimeDue := FALSE
 END UpdateTime;
 
-(* Makes sure that f exists on disk: a new file is created under a temporary name. *)
+(* Makes sure that f exists on disk: a new file is created under a temporary name in the
+   directory of its final name, an anonymous one in the scratch directory, unlinked at once. *)
 PROCEDURE Create(f: File);
-  VAR name: ARRAY 512 OF CHAR;
+  VAR name, dir: Path;
     fd, errno: LONGINT; done: BOOLEAN; st: Unix.Status;
 BEGIN
   IF f.fd = -1 THEN
-    fd := CreateTemp(f.registerName, name, MaxName); errno := Unix.errno();
+    IF f.anonymous THEN ScratchDir(dir); fd := CreateTemp(dir, name)
+    ELSE fd := CreateTemp(f.registerName, name)
+    END;
+    errno := Unix.errno();
     COPY(name, f.workName);
     done := fd >= 0;
     IF ~done & ((errno = ENFILE) OR (errno = EMFILE)) OR done & (fd >= NofDescs) THEN
@@ -301,16 +355,19 @@ BEGIN
     ELSIF Unix.Fstat(fd, st) # 0 THEN
       errno := Unix.errno(); close(fd); removeFile(name); Err("file not created", f, errno)
     END;
-    Enter(f, fd, st); f.tempFile := TRUE
+    Enter(f, fd, st);
+    IF f.anonymous THEN removeFile(name) ELSE f.tempFile := TRUE END
   END
 END Create;
 
 PROCEDURE New*(name: ARRAY OF CHAR): File;
   VAR f: File; i: INTEGER;
 BEGIN
+  CheckTerminated(name);
   IF NameLength(name) > MaxName THEN NameErr(name) END;
   NEW(f);
   f.workName := ""; COPY(name, f.registerName); f.tempFile := FALSE;
+  f.anonymous := name = ""; f.dir := here();
   f.fd := -1; f.len := 0; f.pos := 0; f.swapper := -1; f.state := stateNew;
   FOR i := 0 TO NofBufs - 1 DO f.bufs[i] := NIL END;
   RETURN f
@@ -344,6 +401,7 @@ PROCEDURE Old*(name: ARRAY OF CHAR): File;
   VAR f: File; path, dir: ARRAY MaxPath + 1 OF CHAR; pos, i: INTEGER; fd, errno: LONGINT;
     done: BOOLEAN; st: Unix.Status;
 BEGIN
+  CheckTerminated(name);
   IF name[0] = 0X THEN RETURN NIL END;
   dir := "";
   IF HasDir(name) THEN
@@ -380,6 +438,7 @@ BEGIN
       Enter(f, fd, st);
       f.len := st.size; f.swapper := -1;
       COPY(name, f.workName); f.registerName := ""; f.tempFile := FALSE;
+      f.anonymous := FALSE; f.dir := here();
       FOR i := 0 TO NofBufs - 1 DO f.bufs[i] := NIL END;
       RETURN f
     ELSIF dir = "" THEN
@@ -407,7 +466,7 @@ BEGIN
       INC(k, n)
     END;
     f.pos := buf.org + buf.size; buf.chg := FALSE;
-    IF f.tempFile THEN f.mtimeDue := TRUE ELSE UpdateTime(f, st) END
+    IF f.tempFile OR f.anonymous THEN f.mtimeDue := TRUE ELSE UpdateTime(f, st) END
   END
 END Flush;
 
@@ -423,17 +482,56 @@ BEGIN
   END
 END Close;
 
+(* Copies what the descriptor src reads from its offset on to dst; FALSE with errno when a
+   read or write fails. *)
+PROCEDURE Transfer(src, dst: LONGINT; VAR errno: LONGINT): BOOLEAN;
+  VAR n, k, w: LONGINT; block: ARRAY BufSize OF SYSTEM.BYTE;
+BEGIN
+  LOOP
+    n := read(src, SYSTEM.ADR(block), BufSize);
+    IF n = 0 THEN RETURN TRUE ELSIF n < 0 THEN errno := Unix.errno(); RETURN FALSE END;
+    k := 0;
+    WHILE k < n DO
+      w := write(dst, SYSTEM.ADR(block[k]), n - k);
+      IF w <= 0 THEN errno := Unix.errno(); RETURN FALSE END;
+      INC(k, w)
+    END
+  END
+END Transfer;
+
+(* The working directory changed to another file system since f was created: its disk file is
+   copied to a temporary name beside its final name, which then takes the place of the old one
+   under the descriptor that f holds. *)
+PROCEDURE MoveBeside(f: File);
+  VAR name: Path; fd, errno: LONGINT; done: BOOLEAN; st: Unix.Status;
+BEGIN
+  fd := CreateTemp(f.registerName, name);
+  IF fd < 0 THEN Err("cannot move file", f, Unix.errno()) END;
+  IF seek(f.fd, 0) # 0 THEN done := FALSE; errno := Unix.errno() ELSE done := Transfer(f.fd, fd, errno) END;
+  IF done & ((fsync(fd) # 0) OR (dup2(fd, f.fd) < 0) OR (Unix.Fstat(f.fd, st) # 0)) THEN
+    done := FALSE; errno := Unix.errno()
+  END;
+  close(fd);
+  IF ~done THEN removeFile(name); Err("cannot move file", f, errno) END;
+  removeIn(f.dir, f.workName); LeaveDir(f); COPY(name, f.workName);
+  f.pos := st.size; f.dev := st.dev; f.ino := st.ino; f.mtime := st.mtime; f.mtimeDue := FALSE
+END MoveBeside;
+
 PROCEDURE Register*(f: File);
-  VAR errno: LONGINT;
+  VAR errno: LONGINT; moved: BOOLEAN;
 BEGIN
   Close(f);
   IF f.registerName # "" THEN
-    IF rename(f.workName, f.registerName) # 0 THEN
+    moved := renameFrom(f.dir, f.workName, f.registerName) = 0;
+    IF ~moved & (Unix.errno() = EXDEV) THEN
+      MoveBeside(f); moved := renameFrom(f.dir, f.workName, f.registerName) = 0
+    END;
+    IF ~moved THEN
       errno := Unix.errno();
       ErrHead("file not registered"); Console.String(f.workName);
       Console.String(" to "); Console.String(f.registerName); ErrTail(errno)
     END;
-    f.workName := f.registerName; f.registerName := ""; f.tempFile := FALSE
+    COPY(f.registerName, f.workName); f.registerName := ""; f.tempFile := FALSE; LeaveDir(f)
   END
 END Register;
 
@@ -468,38 +566,24 @@ END Purge;
 
 PROCEDURE Delete*(name: ARRAY OF CHAR; VAR res: INTEGER);
 BEGIN
+  CheckTerminated(name);
   IF unlink(name) = 0 THEN res := 0 ELSE res := SHORT(Unix.errno()) END
 END Delete;
 
 (* Moves old onto new by copying, for names on different file systems: the copy is made under
    a temporary name beside new and renamed onto it once it is whole. *)
 PROCEDURE Copy(VAR old, new: ARRAY OF CHAR; VAR res: INTEGER);
-  VAR src, dst, n, k, w, errno: LONGINT; block: ARRAY BufSize OF SYSTEM.BYTE;
-    temp: ARRAY 512 OF CHAR;
+  VAR src, dst, errno: LONGINT; done: BOOLEAN; temp: ARRAY 512 OF CHAR;
 BEGIN
   src := openReadOnly(old);
   IF src < 0 THEN res := 2; RETURN END;
-  dst := CreateTemp(new, temp, LEN(temp) - 1);
+  dst := CreateTemp(new, temp);
   IF dst < 0 THEN close(src); res := 3; RETURN END;
-  LOOP
-    n := read(src, SYSTEM.ADR(block), BufSize);
-    IF n <= 0 THEN EXIT END;
-    k := 0;
-    WHILE k < n DO
-      w := write(dst, SYSTEM.ADR(block[k]), n - k);
-      IF w <= 0 THEN
-        errno := Unix.errno(); close(src); close(dst); removeFile(temp); Err("cannot move file", NIL, errno)
-      END;
-      INC(k, w)
-    END
-  END;
-  errno := Unix.errno();
-  IF (n = 0) & (fsync(dst) < 0) THEN n := -1; errno := Unix.errno() END;
+  done := Transfer(src, dst, errno);
+  IF done & (fsync(dst) < 0) THEN done := FALSE; errno := Unix.errno() END;
   close(src); close(dst);
-  IF n = 0 THEN
-    IF rename(temp, new) # 0 THEN n := -1; errno := Unix.errno() END
-  END;
-  IF n # 0 THEN removeFile(temp); Err("cannot move file", NIL, errno) END;
+  IF done & (rename(temp, new) # 0) THEN done := FALSE; errno := Unix.errno() END;
+  IF ~done THEN removeFile(temp); Err("cannot move file", NIL, errno) END;
   removeFile(old);
   res := 0
 END Copy;
@@ -507,6 +591,7 @@ END Copy;
 PROCEDURE Rename*(old, new: ARRAY OF CHAR; VAR res: INTEGER);
   VAR st: Unix.Status; errno: LONGINT;
 BEGIN
+  CheckTerminated(old); CheckTerminated(new);
   IF Unix.Stat(old, st) # 0 THEN res := 2
   ELSIF rename(old, new) = 0 THEN res := 0
   ELSE
@@ -515,9 +600,29 @@ BEGIN
   END
 END Rename;
 
+(* The files under temporary names relative to the directory being left get a descriptor of it,
+   so that Register and the finaliser still find them; without one the directory is not changed. *)
 PROCEDURE ChangeDirectory*(path: ARRAY OF CHAR; VAR res: INTEGER);
+  VAR dir: LONGINT; i: INTEGER; f: File; pending: BOOLEAN;
 BEGIN
-  res := SHORT(chdir(path));
+  CheckTerminated(path);
+  pending := FALSE;
+  FOR i := 0 TO NofDescs - 1 DO
+    IF fileTab[i] # 0 THEN f := SYSTEM.VAL(File, fileTab[i]); IF InCurrentDir(f) THEN pending := TRUE END END
+  END;
+  dir := here();
+  IF pending THEN dir := openDir(".") END;
+  IF dir = -1 THEN res := -1
+  ELSE
+    res := SHORT(chdir(path));
+    IF (res = 0) & pending THEN
+      FOR i := 0 TO NofDescs - 1 DO
+        IF fileTab[i] # 0 THEN f := SYSTEM.VAL(File, fileTab[i]); IF InCurrentDir(f) THEN f.dir := dir END END
+      END
+    ELSIF pending THEN
+      close(dir)
+    END
+  END;
   IF ~getcwd(Kernel0.CWD) THEN Kernel0.CWD := "" END
 END ChangeDirectory;
 
@@ -619,8 +724,11 @@ PROCEDURE Write*(VAR r: Rider; x: SYSTEM.BYTE);
 BEGIN
   buf := r.buf;
   IF (r.org # buf.org) OR (r.offset >= BufSize) THEN Set(r, buf.f, r.org + r.offset); buf := r.buf END;
+  IF r.offset = buf.size THEN
+    IF buf.f.len = MAX(LONGINT) THEN Err("file too large", buf.f, 0) END;
+    INC(buf.size); INC(buf.f.len)
+  END;
   buf.data[r.offset] := x; buf.chg := TRUE;
-  IF r.offset = buf.size THEN INC(buf.size); INC(buf.f.len) END;
   INC(r.offset); r.res := 0
 END Write;
 
@@ -628,6 +736,7 @@ PROCEDURE WriteBytes*(VAR r: Rider; VAR x: ARRAY OF SYSTEM.BYTE; n: LONGINT);
   VAR xpos, rest: LONGINT; buf: Buffer;
 BEGIN
   ASSERT(n <= LEN(x));
+  IF n > MAX(LONGINT) - (r.org + r.offset) THEN Err("file too large", r.buf.f, 0) END;
   xpos := 0;
   WHILE n > 0 DO
     IF (r.org # r.buf.org) OR (r.offset >= BufSize) THEN Set(r, r.buf.f, r.org + r.offset) END;

@@ -289,11 +289,34 @@ TEST(Files0Register, FailedRenameIsAFatalErrorNamingBothFiles) {
   });
   ASSERT_TRUE(WIFSIGNALED(r.status));
   EXPECT_EQ(WTERMSIG(r.status), SIGILL);
-  std::string head = "\n-- file not registered: " + dir.path + "/.tmp.";
+  std::string head = "\n-- file not registered: .tmp.";
   std::string tail = " to D errno = 21\n";
   ASSERT_GE(r.output.size(), head.size() + tail.size());
   EXPECT_EQ(r.output.substr(0, head.size()), head);
   EXPECT_EQ(r.output.substr(r.output.size() - tail.size()), tail);
+}
+
+TEST(Files0Register, WorkingDirectoryOfAlmostPathMaxCharacters) {
+  scratch::Dir dir;
+  // Levels of 99 characters, then one that leaves the working directory 10 characters short of
+  // PATH_MAX: too long for its absolute path and a temporary name together.
+  std::string cwd = dir.path;
+  while (cwd.size() + 100 < PATH_MAX - 10) {
+    std::string level(99, 'd');
+    ASSERT_EQ(mkdir(level.c_str(), 0775), 0);
+    ASSERT_EQ(chdir(level.c_str()), 0);
+    cwd += "/" + level;
+  }
+  std::string last(PATH_MAX - 10 - cwd.size() - 1, 'e');
+  ASSERT_EQ(mkdir(last.c_str(), 0775), 0);
+  ASSERT_EQ(chdir(last.c_str()), 0);
+  auto f = Files0::New("M.c");
+  Files0::Rider r;
+  Files0::Set(r, f, 0);
+  Files0::Write(r, 'c');
+  Files0::Register(*f);
+  EXPECT_EQ(scratch::Get("M.c"), "c");
+  EXPECT_EQ(system("test \"$(ls -A)\" = M.c"), 0);
 }
 
 TEST(Files0Register, InterruptedRegistrationLeavesTheOldFileAndNoTemporaryFile) {

@@ -1,5 +1,5 @@
 (* brenz Disk.Mod FilesErrors.Mod -m *)
-MODULE FilesErrors; (* the fatal file errors: their lines and how the program ends *)
+MODULE FilesErrors; (* the fatal file errors and halts: their lines and how the program ends *)
 
 IMPORT Files0, Kernel0, Console, Disk;
 
@@ -37,10 +37,25 @@ BEGIN
   f := Files0.New(name); Files0.Set(r, f, 0); Files0.Write(r, "x"); Files0.Register(f)
 END Register;
 
+(* Writes n bytes at the position len - back of a file 2 bytes short of the largest length,
+   then one more, through Write (block FALSE) or WriteBytes. *)
+PROCEDURE WriteNear2G(back, n: LONGINT; block: BOOLEAN);
+  VAR f: Files0.File; r: Files0.Rider; k: LONGINT; x: ARRAY 4 OF CHAR;
+BEGIN
+  x := "abc";
+  Disk.Sparse("big", MAX(LONGINT) - 2);
+  f := Files0.Old("big"); Files0.Set(r, f, Files0.Length(f) - back);
+  IF block THEN Files0.WriteBytes(r, x, n) ELSE FOR k := 1 TO n DO Files0.Write(r, "x") END END;
+  Console.String("Length "); Console.Int(Files0.Length(f), 0);
+  Console.String(", Pos "); Console.Int(Files0.Pos(r), 0); Console.Ln; Console.Flush;
+  IF block THEN Files0.WriteBytes(r, x, 1) ELSE Files0.Write(r, "x") END
+END WriteNear2G;
+
 PROCEDURE Fail(n: INTEGER);
   VAR f: Files0.File; r: Files0.Rider; name: ARRAY 400 OF CHAR; k: INTEGER; res: INTEGER;
-    held: ARRAY 20 OF Files0.File; small: ARRAY 4 OF CHAR;
+    held: ARRAY 20 OF Files0.File; small: ARRAY 4 OF CHAR; abc: ARRAY 3 OF CHAR;
 BEGIN
+  abc[0] := "a"; abc[1] := "b"; abc[2] := "c";
   CASE n OF
   | 0: Repeat("n", 101, name); f := Files0.New(name)
   | 1: Register("nodir/M.sym")
@@ -48,14 +63,21 @@ BEGIN
   | 3: Disk.MakeDir("dir"); Disk.Put("dir/inside", ""); Register("dir")
   | 4: Repeat("d", 260, Kernel0.OBERON); f := Files0.Old("x")
   | 5: Repeat("d", 250, Kernel0.OBERON); f := Files0.Old("abcdefgh")
-  | 6: Repeat("s", 90, name); name[90] := "/"; name[91] := "x"; name[92] := 0X; Register(name)
-  | 7: Repeat("c", 60, name);
-       FOR k := 1 TO 5 DO Disk.MakeDir(name); Files0.ChangeDirectory(name, res) END;
-       Register("x")
+  | 6: WriteNear2G(0, 2, FALSE)
+  | 7: WriteNear2G(1, 3, TRUE)
   | 8: f := Files0.Old("/dev/full"); Files0.Set(r, f, 0); Files0.Write(r, "x"); Files0.Close(f)
   | 9: Disk.LimitFiles(12);
        FOR k := 0 TO LEN(held) - 1 DO held[k] := Files0.New("held"); Files0.Close(held[k]) END
   | 10: f := Files0.New(""); Files0.Set(r, f, 0); Files0.ReadBytes(r, small, 5)
+  | 11: Disk.SetEnv("TMPDIR", "missing"); f := Files0.New(""); Files0.Set(r, f, 0);
+        FOR k := 0 TO 5 * 4096 DO Files0.Write(r, "x") END
+  (* names without 0X halt before the C library sees them *)
+  | 12: f := Files0.New(abc)
+  | 13: f := Files0.Old(abc)
+  | 14: Files0.Delete(abc, res)
+  | 15: Files0.Rename(abc, "x", res)
+  | 16: Files0.Rename("abcd", abc, res)
+  | 17: Files0.ChangeDirectory(abc, res)
   END
 END Fail;
 
@@ -76,5 +98,7 @@ END Run;
 
 BEGIN
   COPY(Kernel0.CWD, cwd);
-  FOR i := 0 TO 10 DO Run(i) END
+  Disk.Put("abcd", "abcd"); Disk.MakeDir("abcdir");
+  FOR i := 0 TO 17 DO Run(i) END;
+  IF Disk.Exists("abcd") & ~Disk.Exists("x") THEN Console.String("names untouched") END; Console.Ln
 END FilesErrors.

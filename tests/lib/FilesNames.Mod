@@ -1,4 +1,5 @@
 (* brenz Disk.Mod FilesNames.Mod -m *)
+(* env TMPDIR=scratch *)
 MODULE FilesNames; (* Old along the search path and its cache, temporary names, Rename, Delete, dates, directories *)
 
 IMPORT Files0, Kernel0, Console, Disk;
@@ -65,25 +66,28 @@ BEGIN
   COPY(Kernel0.CWD, cwd);
   Disk.Reversed(Disk.Pid(), pid);
 
-  (* Temporary names: in the directory of the final name, made absolute; the first has no counter digits. *)
-  Disk.MakeDir("sub");
+  (* Temporary names: in the directory of the final name as given; the first has no counter digits. *)
+  Disk.MakeDir("sub"); Disk.MakeDir("scratch");
   f := Files0.New("T.dat"); Fill(f, 20000);
-  Concat(cwd, "/.tmp..", path); Concat(path, pid, path);
+  Concat(".tmp..", pid, path);
   IF Disk.Exists(path) THEN Console.String("first temporary name ok") ELSE Console.String(path) END; Console.Ln;
   IF ~Disk.Exists("T.dat") THEN Console.String("final name untouched") END; Console.Ln;
   g := Files0.New("sub/T.dat"); Fill(g, 20000);
-  Concat(cwd, "/sub/.tmp.1.", path); Concat(path, pid, path);
+  Concat("sub/.tmp.1.", pid, path);
   IF Disk.Exists(path) THEN Console.String("second temporary name ok") ELSE Console.String(path) END; Console.Ln;
   (* The module's own writes are no change on disk: Old keeps the buffers that are not yet written. *)
   h := Files0.Old(path); Same("temporary file:", g, h); Console.Int(Files0.Length(h), 0); Console.Ln;
   Files0.Register(g);
   Console.Int(Disk.Size("sub/T.dat"), 0); IF ~Disk.Exists(path) THEN Console.String(" registered") END; Console.Ln;
-  (* The temporary file of an unreachable anonymous file goes with its finalisation. *)
-  Scratch;
-  Concat(cwd, "/.tmp.2.", path); Concat(path, pid, path);
-  IF Disk.Exists(path) THEN Console.String("scratch on disk") END; Console.Ln;
+  (* An anonymous file on disk is created in TMPDIR and unlinked at once; its finalisation closes it. *)
+  i := Kernel0.nofiles; Scratch;
+  Concat(".tmp.2.", pid, name);
+  IF (Kernel0.nofiles = i + 1) & (Disk.Entries("scratch") = 0) & ~Disk.Exists(name) THEN
+    Console.String("scratch on disk without a name")
+  END;
+  Console.Ln;
   Wipe; Disk.Collect;
-  IF ~Disk.Exists(path) THEN Console.String("scratch removed") END; Console.Ln;
+  IF Kernel0.nofiles = i THEN Console.String("scratch closed") END; Console.Ln;
 
   (* The search path: blanks around elements, ~ for HOME, ~name for a sibling of HOME. *)
   Disk.MakeDir("a"); Disk.MakeDir("home"); Disk.MakeDir("lib"); Disk.MakeDir("X.sym");
@@ -153,7 +157,7 @@ BEGIN
   Files0.Delete("H.sym", res); Result("delete:", res);
   Files0.Delete("H.sym", res); Result("delete missing:", res);
 
-  (* ChangeDirectory updates the current directory, which temporary names are built from. *)
+  (* ChangeDirectory updates Kernel0.CWD. *)
   Files0.ChangeDirectory("sub", res); Result("cd sub:", res);
   Concat(cwd, "/sub", path); IF Kernel0.CWD = path THEN Console.String("CWD follows") END; Console.Ln;
   Files0.ChangeDirectory("missing", res); Result("cd missing:", res);

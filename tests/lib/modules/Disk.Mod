@@ -4,6 +4,8 @@ IMPORT SYSTEM, Console;
 
 PROCEDURE -includeStdio "#include <stdio.h>";
 PROCEDURE -includeStdlib "#include <stdlib.h>";
+PROCEDURE -includeString "#include <string.h>";
+PROCEDURE -includeSyscall "#include <sys/syscall.h>";
 PROCEDURE -includeStat "#include <sys/stat.h>";
 PROCEDURE -includeWait "#include <sys/wait.h>";
 PROCEDURE -includeResource "#include <sys/resource.h>";
@@ -28,6 +30,13 @@ PROCEDURE -opendir(name: ARRAY OF CHAR): LONGINT "(LONGINT)(long)opendir((char *
 PROCEDURE -readdir(dir: LONGINT): LONGINT "(LONGINT)(long)readdir((DIR *)(long)dir)";
 PROCEDURE -closedir(dir: LONGINT) "closedir((DIR *)(long)dir)";
 PROCEDURE -entryNumber(entry: LONGINT): LONGINT "atol(((struct dirent *)(long)entry)->d_name)";
+PROCEDURE -openDir(name: ARRAY OF CHAR): LONGINT "open((char *)name, O_RDONLY | O_DIRECTORY)";
+PROCEDURE -getdents64(fd: LONGINT; VAR buf: ARRAY OF CHAR): LONGINT "syscall(SYS_getdents64, fd, buf, buf__len)";
+PROCEDURE -recordLength(VAR buf: ARRAY OF CHAR; k: LONGINT): LONGINT
+  "({ unsigned short length; memcpy(&length, (char *)buf + k + 16, 2); (LONGINT)length; })";
+PROCEDURE -closeFd(fd: LONGINT) "close(fd)";
+PROCEDURE -sparse(name: ARRAY OF CHAR; len: LONGINT): LONGINT
+  "({ int fd = open((char *)name, O_WRONLY | O_CREAT | O_TRUNC, 0664); int r = fd < 0 ? -1 : ftruncate(fd, len); if (fd >= 0) close(fd); r; })";
 PROCEDURE -taskStatus(tid: LONGINT; VAR name: ARRAY OF CHAR)
   'snprintf((char *)name, name__len, "/proc/self/task/%ld/status", (long)tid)';
 PROCEDURE -pause "usleep(1000)";
@@ -89,6 +98,37 @@ PROCEDURE Exists*(name: ARRAY OF CHAR): BOOLEAN;
 BEGIN
   RETURN access(name) = 0
 END Exists;
+
+(* Writes a file of len zero bytes that takes no room on the disk. *)
+PROCEDURE Sparse*(name: ARRAY OF CHAR; len: LONGINT);
+BEGIN
+  IF sparse(name, len) # 0 THEN Console.String("sparse file not made"); Console.Ln END
+END Sparse;
+
+(* The number of names in a directory besides "." and "..", -1 when it cannot be read. The
+   64-bit directory entries are read directly: readdir of a 32-bit target fails on the 64-bit
+   offsets of the host's file systems under qemu. *)
+PROCEDURE Entries*(name: ARRAY OF CHAR): LONGINT;
+  VAR fd, n, size, k: LONGINT; buf: ARRAY 4096 OF CHAR;
+BEGIN
+  n := -1; fd := openDir(name);
+  IF fd >= 0 THEN
+    n := 0; size := getdents64(fd, buf);
+    WHILE size > 0 DO
+      k := 0;
+      WHILE k < size DO
+        (* d_ino and d_off of 8 bytes each, d_reclen of 2, d_type of 1, then d_name *)
+        IF ~((buf[k + 19] = ".") & ((buf[k + 20] = 0X) OR (buf[k + 20] = ".") & (buf[k + 21] = 0X))) THEN
+          INC(n)
+        END;
+        INC(k, recordLength(buf, k))
+      END;
+      size := getdents64(fd, buf)
+    END;
+    closeFd(fd)
+  END;
+  RETURN n
+END Entries;
 
 PROCEDURE MakeDir*(name: ARRAY OF CHAR);
 BEGIN
