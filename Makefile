@@ -25,8 +25,9 @@ test: build
 clean:
 	rm -rf $(BUILD)
 
-# The sanitizer build: the translator with ASan and UBSan, its fuzz targets, and the tests
-# labelled sanitize run with it (short fuzz runs included); `make test` runs it too.
+# The sanitizer build: the translator with ASan and UBSan, its fuzz targets, a copy of the
+# library with them, and the tests labelled sanitize run with it (short fuzz runs and the
+# library's tests included); `make test` runs it too.
 ASAN_BUILD ?= build-asan
 
 .PHONY: sanitize
