@@ -25,14 +25,15 @@ test: build
 clean:
 	rm -rf $(BUILD)
 
-# The sanitizer build: the translator with ASan and UBSan, its fuzz targets, and the tests
-# labelled sanitize run with it (short fuzz runs included); `make test` runs it too.
+# The sanitizer build: the translator with ASan and UBSan, its fuzz targets, a copy of the
+# library with them, and the tests labelled sanitize run with it (short fuzz runs and the
+# runtime's and the library's tests included); `make test` runs it too.
 ASAN_BUILD ?= build-asan
 
 .PHONY: sanitize
 sanitize: setup
 	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRENZ_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target brenz MelvaskOberon fuzzers
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target brenz MelvaskOberon fuzzers runtime-programs
 	cd $(ASAN_BUILD) && ctest -L sanitize --output-on-failure --timeout 600 -j $(JOBS)
 
 test: sanitize

@@ -60,12 +60,16 @@ function(_brenz_imports file var)
   set(${var} "${imports}" PARENT_SCOPE)
 endfunction()
 
-# brenz_library(ARCHIVE <file> MODULES <name>... CORE <c source>... FLAGS <flag>...)
+# brenz_library(ARCHIVE <file> MODULES <name>... CORE <c source>... FLAGS <flag>...
+#               [SANITIZED <file> SANITIZE <flag>... CORE_SANITIZE <flag>...])
 # translates runtime/<name>.Mod (or <name>.Mod.in, configured with the build settings)
 # in the order given, and archives their C with the runtime core into ARCHIVE, made by the
-# custom target MelvaskOberon_lib.
+# custom target MelvaskOberon_lib. With SANITIZED, the same C is also archived there by the
+# custom target MelvaskOberon_sanitized, the modules compiled with the flags SANITIZE too and
+# the core with CORE_SANITIZE.
 function(brenz_library)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "ARCHIVE" "MODULES;CORE;FLAGS;INCLUDES;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "ARCHIVE;SANITIZED"
+    "MODULES;CORE;FLAGS;INCLUDES;DEPENDS;SANITIZE;CORE_SANITIZE")
   set(work "${CMAKE_CURRENT_BINARY_DIR}/lib")
   set(translated "${work}/translated")
   set(csources "${work}/c")
@@ -113,4 +117,18 @@ function(brenz_library)
     INCLUDES ${arg_INCLUDES} "${BRENZ_LIB_OBJ}"
     FLAGS ${arg_FLAGS}
     DEPENDS ${arg_DEPENDS})
+  if(arg_SANITIZED)
+    _brenz_target_compile("${CMAKE_CURRENT_BINARY_DIR}/sanitized-core.dir" core_objects
+      SOURCES ${arg_CORE}
+      INCLUDES ${arg_INCLUDES}
+      FLAGS ${arg_FLAGS} ${arg_CORE_SANITIZE}
+      DEPENDS ${arg_DEPENDS})
+    brenz_target_library(MelvaskOberon_sanitized
+      OUTPUT "${arg_SANITIZED}"
+      SOURCES ${sources}
+      INCLUDES ${arg_INCLUDES} "${BRENZ_LIB_OBJ}"
+      FLAGS ${arg_FLAGS} ${arg_SANITIZE}
+      DEPENDS ${arg_DEPENDS}
+      OBJECTS ${core_objects})
+  endif()
 endfunction()

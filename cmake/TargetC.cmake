@@ -38,12 +38,15 @@ function(_brenz_target_compile dir out_var)
   set(${out_var} "${objects}" PARENT_SCOPE)
 endfunction()
 
-# brenz_target_library(NAME OUTPUT <archive> SOURCES ... [INCLUDES ...] [FLAGS ...] [DEPENDS ...])
-# builds a target static library at OUTPUT, made by the custom target NAME.
+# brenz_target_library(NAME OUTPUT <archive> SOURCES ... [INCLUDES ...] [FLAGS ...] [DEPENDS ...]
+#                      [OBJECTS ...])
+# builds a target static library at OUTPUT, made by the custom target NAME; OBJECTS, compiled
+# elsewhere, go into it too.
 function(brenz_target_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT" "SOURCES;INCLUDES;FLAGS;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT" "SOURCES;INCLUDES;FLAGS;DEPENDS;OBJECTS")
   _brenz_target_compile("${CMAKE_CURRENT_BINARY_DIR}/${name}.dir" objects
     SOURCES ${arg_SOURCES} INCLUDES ${arg_INCLUDES} FLAGS ${arg_FLAGS} DEPENDS ${arg_DEPENDS})
+  list(APPEND objects ${arg_OBJECTS})
   get_filename_component(outdir "${arg_OUTPUT}" DIRECTORY)
   add_custom_command(OUTPUT "${arg_OUTPUT}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${outdir}"

@@ -66,11 +66,13 @@ BEGIN
   END
 END GetInt;
 
+(* the index of the first argument equal to s, argc when there is none; an index that an INTEGER
+   cannot hold gives MAX(INTEGER), so the search ends there *)
 PROCEDURE Pos*(s: ARRAY OF CHAR): INTEGER;
   VAR i: INTEGER; arg: ARRAY 256 OF CHAR;
 BEGIN
   i := 0;
-  WHILE i < argc DO
+  WHILE (i < argc) & (i < MAX(INTEGER)) DO
     Get(i, arg);
     IF arg = s THEN RETURN i END;
     INC(i)

@@ -4,22 +4,31 @@ IMPORT SYSTEM;
 
 CONST
   LineSize = 128;
+  HaltNone = -128;
 
 VAR
   line: ARRAY LineSize OF CHAR;
   pos: INTEGER;
+  lost: BOOLEAN; (* a write has failed; the program ends with a status other than 0 *)
 
 PROCEDURE -includeUnistd "#include <unistd.h>";
 PROCEDURE -includeErrno "#include <errno.h>";
 PROCEDURE -includeStdlib "#include <stdlib.h>";
+PROCEDURE -includeStdio "#include <stdio.h>";
 PROCEDURE -write(adr, n: LONGINT): LONGINT "(LONGINT)write(1, (void *)(adr), (size_t)(n))";
 PROCEDURE -read(VAR ch: CHAR): LONGINT "(LONGINT)read(0, (void *)ch, 1)";
 PROCEDURE -interrupted(): BOOLEAN "(errno == EINTR)";
-PROCEDURE -flushAtExit "atexit(Console_Flush)";
+PROCEDURE -errno(): LONGINT "(LONGINT)errno";
+PROCEDURE -reportLoss(err: LONGINT)
+  'dprintf(2, (err) ? "-- console output lost: errno = %d\n" : "-- console output lost\n", (int)(err))';
+PROCEDURE -haltCode(): LONGINT "SYSTEM_halt";
+PROCEDURE -exitFailure "fflush(0), _exit(1)";
+PROCEDURE -endAtExit "atexit(Console_End)";
 
-(* writes every pending character, retrying short and interrupted writes *)
+(* writes every pending character, retrying short and interrupted writes; the first write that
+   fails is reported *)
 PROCEDURE Flush*;
-  VAR done, n: LONGINT;
+  VAR done, n, err: LONGINT;
 BEGIN
   done := 0;
   WHILE done < pos DO
@@ -27,11 +36,24 @@ BEGIN
     IF n > 0 THEN
       INC(done, n)
     ELSIF (n = 0) OR ~interrupted() THEN
+      IF ~lost THEN
+        IF n = 0 THEN err := 0 ELSE err := errno() END;
+        lost := TRUE;
+        reportLoss(err)
+      END;
       done := pos
     END
   END;
   pos := 0
 END Flush;
+
+(* at the end of the program: pending output is written, and a program whose output was lost
+   ends with status 1 where it would end with 0 *)
+PROCEDURE End;
+BEGIN
+  Flush;
+  IF lost & ((haltCode() = HaltNone) OR (haltCode() MOD 256 = 0)) THEN exitFailure END
+END End;
 
 PROCEDURE Char*(ch: CHAR);
 BEGIN
@@ -126,5 +148,6 @@ END ReadLine;
 
 BEGIN
   pos := 0;
-  flushAtExit
+  lost := FALSE;
+  endAtExit
 END Console.

@@ -47,9 +47,18 @@ BEGIN
   a[i] := 0X
 END Append;
 
+(* halts with an index trap when s holds no 0X, since it would be compared past its end *)
+PROCEDURE CheckTerminated(VAR s: ARRAY OF CHAR);
+  VAR i: LONGINT;
+BEGIN
+  i := 0;
+  WHILE s[i] # 0X DO INC(i) END
+END CheckTerminated;
+
 PROCEDURE ThisMod*(name: ARRAY OF CHAR): Module;
   VAR m: Module;
 BEGIN
+  CheckTerminated(name);
   m := modules();
   WHILE (m # NIL) & (m.name # name) DO m := m.next END;
   IF m # NIL THEN
@@ -68,6 +77,7 @@ END ThisMod;
 PROCEDURE ThisCommand*(mod: Module; name: ARRAY OF CHAR): Command;
   VAR c: Cmd;
 BEGIN
+  CheckTerminated(name);
   c := mod.cmds;
   WHILE (c # NIL) & (c.name # name) DO c := c.next END;
   IF c # NIL THEN
@@ -93,6 +103,7 @@ BEGIN
     res := 1;
     resMsg := 'unloading "all" not yet supported'
   ELSE
+    CheckTerminated(name);
     m := modules();
     prev := NIL;
     WHILE (m # NIL) & (m.name # name) DO

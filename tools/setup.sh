@@ -2,6 +2,7 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -e
 need="cmake make g++ libgtest-dev clang libclang-rt-14-dev gcc-i686-linux-gnu \
+libasan8-i386-cross libubsan1-i386-cross \
 gcc-arm-linux-gnueabihf g++-arm-linux-gnueabihf \
 gcc-powerpc-linux-gnu g++-powerpc-linux-gnu qemu-user"
 missing=""
