@@ -7,6 +7,7 @@ CONST
   guard = 3; (* digits printed beyond a rounding place, to tell a half from what lies near it *)
   maxExponent = 100000; (* beyond every limit of LONGREAL: larger decimal exponents stop growing *)
   maxText = maxDigits + 32; (* a decimal number of up to maxDigits + 16 digits, "e" and exponent *)
+  exactDigits = 15; exactPower = 22; (* integers below 10^15 and 10^0..10^22 are exact LONGREALs *)
 
 PROCEDURE -includeStdio "#include <stdio.h>";
 PROCEDURE -includeStdlib "#include <stdlib.h>";
@@ -205,11 +206,29 @@ BEGIN
   s[i] := 0X
 END DecimalText;
 
+(* Whether d[0..n - 1] * 10^e is one operation on exact LONGREALs, rounded once. *)
+PROCEDURE Exact(n, e: LONGINT): BOOLEAN;
+BEGIN
+  RETURN (n <= exactDigits) & (e >= -exactPower) & (e <= exactPower)
+END Exact;
+
+(* d[0..n - 1] * 10^e where Exact(n, e) holds: the LONGREAL nearest to it *)
+PROCEDURE Scaled(VAR d: ARRAY OF CHAR; n, e: LONGINT): LONGREAL;
+  VAR x: LONGREAL; i: LONGINT;
+BEGIN
+  x := 0.0;
+  FOR i := 0 TO n - 1 DO x := x * 10.0 + (ORD(d[i]) - 30H) END;
+  IF e >= 0 THEN RETURN x * Power(e) END;
+  RETURN x / Power(-e)
+END Scaled;
+
 (* The REAL nearest to the decimal number d[0..n - 1] * 10^e, d holding digits "0".."9",
-   1 <= n <= 786; beyond the range of REAL an infinity, below it 0 or a subnormal. *)
+   1 <= n <= 786; beyond the range of REAL an infinity, below it 0 or a subnormal. The
+   LONGREAL of Scaled rounds to the same REAL, its precision being more than twice REAL's. *)
 PROCEDURE Value*(VAR d: ARRAY OF CHAR; n, e: LONGINT): REAL;
   VAR s: ARRAY maxText OF CHAR;
 BEGIN
+  IF Exact(n, e) THEN RETURN SHORT(Scaled(d, n, e)) END;
   DecimalText(d, n, e, s);
   RETURN strtof(s)
 END Value;
@@ -218,6 +237,7 @@ END Value;
 PROCEDURE ValueL*(VAR d: ARRAY OF CHAR; n, e: LONGINT): LONGREAL;
   VAR s: ARRAY maxText OF CHAR;
 BEGIN
+  IF Exact(n, e) THEN RETURN Scaled(d, n, e) END;
   DecimalText(d, n, e, s);
   RETURN strtod(s)
 END ValueL;
