@@ -8,6 +8,7 @@ CONST
   maxExponent = 100000; (* beyond every limit of LONGREAL: larger decimal exponents stop growing *)
   maxText = maxDigits + 32; (* a decimal number of up to maxDigits + 16 digits, "e" and exponent *)
   exactDigits = 15; exactPower = 22; (* integers below 10^15 and 10^0..10^22 are exact LONGREALs *)
+  exactDigitsR = 7; exactPowerR = 10; (* and below 10^7 and 10^0..10^10 exact REALs *)
 
 PROCEDURE -includeStdio "#include <stdio.h>";
 PROCEDURE -includeStdlib "#include <stdlib.h>";
@@ -206,13 +207,14 @@ BEGIN
   s[i] := 0X
 END DecimalText;
 
-(* Whether d[0..n - 1] * 10^e is one operation on exact LONGREALs, rounded once. *)
-PROCEDURE Exact(n, e: LONGINT): BOOLEAN;
+(* Whether d[0..n - 1] and 10^|e| are exact, given the number of digits and the power that
+   are. *)
+PROCEDURE Exact(n, e, digits, power: LONGINT): BOOLEAN;
 BEGIN
-  RETURN (n <= exactDigits) & (e >= -exactPower) & (e <= exactPower)
+  RETURN (n <= digits) & (e >= -power) & (e <= power)
 END Exact;
 
-(* d[0..n - 1] * 10^e where Exact(n, e) holds: the LONGREAL nearest to it *)
+(* d[0..n - 1] * 10^e, both exact LONGREALs: the LONGREAL nearest to it *)
 PROCEDURE Scaled(VAR d: ARRAY OF CHAR; n, e: LONGINT): LONGREAL;
   VAR x: LONGREAL; i: LONGINT;
 BEGIN
@@ -223,12 +225,13 @@ BEGIN
 END Scaled;
 
 (* The REAL nearest to the decimal number d[0..n - 1] * 10^e, d holding digits "0".."9",
-   1 <= n <= 786; beyond the range of REAL an infinity, below it 0 or a subnormal. The
-   LONGREAL of Scaled rounds to the same REAL, its precision being more than twice REAL's. *)
+   1 <= n <= 786; beyond the range of REAL an infinity, below it 0 or a subnormal. Where
+   both are exact REALs, the LONGREAL of Scaled rounds to the same REAL, LONGREAL having more
+   than twice the precision of REAL. *)
 PROCEDURE Value*(VAR d: ARRAY OF CHAR; n, e: LONGINT): REAL;
   VAR s: ARRAY maxText OF CHAR;
 BEGIN
-  IF Exact(n, e) THEN RETURN SHORT(Scaled(d, n, e)) END;
+  IF Exact(n, e, exactDigitsR, exactPowerR) THEN RETURN SHORT(Scaled(d, n, e)) END;
   DecimalText(d, n, e, s);
   RETURN strtof(s)
 END Value;
@@ -237,7 +240,7 @@ END Value;
 PROCEDURE ValueL*(VAR d: ARRAY OF CHAR; n, e: LONGINT): LONGREAL;
   VAR s: ARRAY maxText OF CHAR;
 BEGIN
-  IF Exact(n, e) THEN RETURN Scaled(d, n, e) END;
+  IF Exact(n, e, exactDigits, exactPower) THEN RETURN Scaled(d, n, e) END;
   DecimalText(d, n, e, s);
   RETURN strtod(s)
 END ValueL;
