@@ -550,36 +550,62 @@ BEGIN
   END
 END ReadScaleFactor;
 
-(* Scales y by the exponent after "D". *)
-PROCEDURE ScaleLong(VAR S: Scanner; VAR ch: CHAR; VAR y: LONGREAL);
+(* Reads the exponent after its letter into point, at most limit in size: a positive one
+   beyond halts; FALSE for a negative one beyond, which makes the number 0. *)
+PROCEDURE ScaleFactor(VAR S: Scanner; VAR ch: CHAR; limit: LONGINT; VAR point: LONGINT): BOOLEAN;
   VAR e: LONGINT; negExp: BOOLEAN;
 BEGIN
   ReadScaleFactor(S, ch, e, negExp);
-  IF negExp THEN
-    IF e <= 308 THEN y := y / Reals.TenL(SHORT(e)) ELSE y := 0.0 END
-  ELSIF e > 0 THEN
-    IF e <= 308 THEN y := Reals.TenL(SHORT(e)) * y ELSE HALT(TrapScanExponent) END
-  END
-END ScaleLong;
-
-(* Scales x by the exponent after "E", in single precision. *)
-PROCEDURE Scale(VAR S: Scanner; VAR ch: CHAR; VAR x: REAL);
-  VAR e: LONGINT; negExp: BOOLEAN;
-BEGIN
-  ReadScaleFactor(S, ch, e, negExp);
-  IF negExp THEN
-    IF e <= 38 THEN x := x / Reals.Ten(SHORT(e)) ELSE x := 0.0 END
-  ELSIF e > 0 THEN
-    IF e <= 38 THEN x := Reals.Ten(SHORT(e)) * x ELSE HALT(TrapScanExponent) END
-  END
-END Scale;
+  IF ~negExp & (e > limit) THEN HALT(TrapScanExponent) END;
+  IF negExp THEN DEC(point, e) ELSE INC(point, e) END;
+  RETURN e <= limit
+END ScaleFactor;
 
 (* The value is collected digit by digit: as an integer in decimal and in hexadecimal, on
-   32 bits with wrap-around (the last 8 hexadecimal digits count), as REAL and as LONGREAL.
-   Every REAL operation is a statement of its own, so that each is rounded to REAL. *)
+   32 bits with wrap-around (the last 8 hexadecimal digits count), and as the decimal digits
+   of a real number, D * 10^point with D the integer of d[0..n - 1]. A real number is the
+   REAL or LONGREAL nearest to it. *)
 PROCEDURE ScanNumber(VAR S: Scanner; VAR ch: CHAR);
-  VAR v, dec, hex: LONGINT; x, f, t: REAL; y, g: LONGREAL;
-    negative, hexDigit: BOOLEAN;
+  CONST
+    maxDigits = 780; (* more than any halfway point between two LONGREALs has *)
+    maxPoint = 100000; (* beyond every limit: point stops growing *)
+  VAR v, dec, hex, n, point: LONGINT; x: REAL; y: LONGREAL; d: ARRAY maxDigits + 2 OF CHAR;
+    negative, hexDigit, dropped, inRange: BOOLEAN;
+
+  (* An integer digit v, 0..15: one of 10 or more carries into the digits before it. *)
+  PROCEDURE IntegerDigit(v: LONGINT);
+    VAR i: LONGINT;
+  BEGIN
+    IF n < maxDigits THEN
+      IF (n > 0) OR (v > 0) THEN
+        d[n] := CHR(v MOD 10 + 30H); INC(n);
+        IF v >= 10 THEN
+          i := n - 2;
+          WHILE (i >= 0) & (d[i] = "9") DO d[i] := "0"; DEC(i) END;
+          IF i >= 0 THEN d[i] := CHR(ORD(d[i]) + 1)
+          ELSE
+            FOR i := n TO 1 BY -1 DO d[i] := d[i - 1] END;
+            d[0] := "1"; INC(n)
+          END
+        END
+      END
+    ELSE
+      IF point < maxPoint THEN INC(point) END;
+      dropped := dropped OR (v > 0)
+    END
+  END IntegerDigit;
+
+  (* A digit v after the point, 0..9. *)
+  PROCEDURE FractionDigit(v: LONGINT);
+  BEGIN
+    IF n < maxDigits THEN
+      IF (n > 0) OR (v > 0) THEN d[n] := CHR(v + 30H); INC(n) END;
+      IF point > -maxPoint THEN DEC(point) END
+    ELSE
+      dropped := dropped OR (v > 0)
+    END
+  END FractionDigit;
+
 BEGIN
   negative := ch = "-";
   IF negative THEN Read(S, ch) END;
@@ -587,15 +613,14 @@ BEGIN
     S.class := ScanClassCharacter;
     IF negative THEN S.c := "-" ELSE S.c := ch; Read(S, ch) END
   ELSE
-    dec := 0; hex := 0; x := 0.0; y := 0.0; hexDigit := FALSE;
+    dec := 0; hex := 0; n := 0; point := 0; hexDigit := FALSE; dropped := FALSE;
     LOOP
       IF IsDigit(ch) THEN v := ORD(ch) - 30H
       ELSIF (ch >= "A") & (ch <= "F") THEN v := ORD(ch) - 37H; hexDigit := TRUE
       ELSIF (ch >= "a") & (ch <= "f") THEN v := ORD(ch) - 57H; hexDigit := TRUE
       ELSE EXIT
       END;
-      dec := dec * 10 + v; hex := hex * 16 + v;
-      x := x * 10.0; x := x + v; y := y * 10.0 + v;
+      dec := dec * 10 + v; hex := hex * 16 + v; IntegerDigit(v);
       Read(S, ch)
     END;
     IF ch = "H" THEN
@@ -603,19 +628,18 @@ BEGIN
       IF negative THEN hex := -hex END;
       S.i := hex; S.class := ScanClassInteger
     ELSIF ch = "." THEN
-      Read(S, ch); f := 1.0; g := 1.0;
-      WHILE IsDigit(ch) DO
-        v := ORD(ch) - 30H;
-        f := f / 10.0; t := v * f; x := t + x;
-        g := g / 10.0; y := v * g + y;
-        Read(S, ch)
-      END;
+      Read(S, ch);
+      WHILE IsDigit(ch) DO FractionDigit(ORD(ch) - 30H); Read(S, ch) END;
+      IF dropped THEN d[n] := "1"; INC(n); DEC(point) END; (* stands for the digits dropped *)
+      IF n = 0 THEN d[0] := "0"; n := 1 END;
       IF ch = "D" THEN
-        ScaleLong(S, ch, y);
+        inRange := ScaleFactor(S, ch, 308, point);
+        IF inRange THEN y := Reals.ValueL(d, n, point) ELSE y := 0.0 END;
         IF negative THEN y := -y END;
         S.y := y; S.class := ScanClassLongReal
       ELSE
-        IF ch = "E" THEN Scale(S, ch, x) END;
+        inRange := (ch # "E") OR ScaleFactor(S, ch, 38, point);
+        IF inRange THEN x := Reals.Value(d, n, point) ELSE x := 0.0 END;
         IF negative THEN x := -x END;
         S.x := x; S.class := ScanClassReal
       END;
@@ -732,18 +756,10 @@ BEGIN
   WHILE n > 0 DO Write(W, " "); DEC(n) END
 END Blanks;
 
-(* The n decimal digits of ENTIER(x), least significant first; 0 <= x < 2^31. *)
-PROCEDURE Digits(x: LONGREAL; n: INTEGER; VAR d: ARRAY OF CHAR);
-  VAR i: LONGINT; k: INTEGER;
-BEGIN
-  i := ENTIER(x);
-  FOR k := 0 TO n - 1 DO d[k] := CHR(i MOD 10 + 30H); i := i DIV 10 END
-END Digits;
-
-(* Exponent form with "E". The digits are computed in double precision, so they
-   are those of the value itself. *)
+(* Exponent form with "E". The digits are those of the value itself, rounded with
+   halves away from zero. *)
 PROCEDURE WriteReal*(VAR W: Writer; x: REAL; n: INTEGER);
-  VAR e, m, i: INTEGER; z, x0: LONGREAL; d: ARRAY 9 OF CHAR;
+  VAR e, m, i: INTEGER; d: ARRAY 9 OF CHAR;
 BEGIN
   IF n < 0 THEN n := 0 END;
   e := Reals.Expo(x);
@@ -756,15 +772,7 @@ BEGIN
     IF n <= 9 THEN m := 3 ELSE m := n - 6 END;
     REPEAT Write(W, " "); DEC(m) UNTIL m <= 8;
     IF x < 0 THEN Write(W, "-"); x := -x ELSE Write(W, " ") END;
-    e := SHORT((LONG(e) - 127) * 77 DIV 256);
-    z := x;
-    IF e >= 0 THEN z := z / Reals.TenL(e) ELSE z := Reals.TenL(-e) * z END;
-    IF z >= 10.0 THEN z := z / 10.0; INC(e)
-    ELSIF z < 1.0 THEN z := z * 10.0; DEC(e)
-    END;
-    x0 := Reals.TenL(m - 1); z := x0 * z + 0.5;
-    IF z >= 10.0 * x0 THEN z := z / 10.0; INC(e) END;
-    Digits(z, m, d);
+    Reals.Round(x, m, d, e);
     Write(W, d[m - 1]); Write(W, ".");
     FOR i := m - 2 TO 0 BY -1 DO Write(W, d[i]) END;
     Write(W, "E");
@@ -773,10 +781,11 @@ BEGIN
   END
 END WriteReal;
 
-(* Fixed-point form with k decimals in a field of n, digits in double precision;
+(* Fixed-point form with k decimals in a field of n, the exponent estimated in double
+   precision and the digits those of the value itself, rounded with halves away from zero;
    a number of ten or more integer digits gets zeros after its ninth digit. *)
 PROCEDURE WriteRealFix*(VAR W: Writer; x: REAL; n, k: INTEGER);
-  VAR e, i: INTEGER; z, x0: LONGREAL; sign: CHAR; d: ARRAY 10 OF CHAR;
+  VAR e, i: INTEGER; z: LONGREAL; sign: CHAR; d: ARRAY 10 OF CHAR;
 
   PROCEDURE seq(ch: CHAR; count: LONGINT);
   BEGIN
@@ -803,13 +812,12 @@ BEGIN
     IF x < 0 THEN sign := "-"; x := -x ELSE sign := " " END;
     z := x;
     IF e >= 0 THEN z := z / Reals.TenL(e) ELSE z := Reals.TenL(-e) * z END;
-    IF z >= 10.0 THEN z := z / 10.0; INC(e) END;
+    IF z >= 10.0 THEN INC(e) END;
     IF k + e > 7 THEN k := 8 - e
-    ELSIF k + e < 0 THEN k := -e; z := 0.0
+    ELSIF k + e < 0 THEN k := -e; x := 0.0
     END;
-    x0 := Reals.TenL(k + e); z := x0 * z + 0.5;
-    IF z >= 10.0 * x0 THEN INC(e) END;
-    INC(e); i := k + e; Digits(z, i, d);
+    INC(e); i := k + e; Reals.RoundFix(x, k, i + 1, d);
+    IF d[i] # "0" THEN INC(e); INC(i) END;
     IF k < 0 THEN k := 0 END;
     IF e > 0 THEN
       seq(" ", LONG(n) - e - k - 2); Write(W, sign); dig(e); Write(W, "."); dig(k)
@@ -827,8 +835,9 @@ BEGIN
   FOR i := 0 TO 7 DO Write(W, d[i]) END
 END WriteRealHex;
 
+(* Exponent form with "D", the digits as in WriteReal. *)
 PROCEDURE WriteLongReal*(VAR W: Writer; x: LONGREAL; n: INTEGER);
-  VAR e, m, i: INTEGER; x0: LONGREAL; d: ARRAY 16 OF CHAR;
+  VAR e, m, i: INTEGER; d: ARRAY 16 OF CHAR;
 BEGIN
   IF n < 0 THEN n := 0 END;
   e := Reals.ExpoL(x);
@@ -841,14 +850,7 @@ BEGIN
     IF n <= 10 THEN m := 3 ELSE m := n - 7 END;
     REPEAT Write(W, " "); DEC(m) UNTIL m <= 16;
     IF x < 0 THEN Write(W, "-"); x := -x ELSE Write(W, " ") END;
-    e := SHORT((LONG(e) - 1023) * 77 DIV 256);
-    IF e >= 0 THEN x := x / Reals.TenL(e) ELSE x := Reals.TenL(-e) * x END;
-    IF x >= 10.0 THEN x := 0.1D0 * x; INC(e)
-    ELSIF x < 1.0 THEN x := x * 10.0; DEC(e)
-    END;
-    x0 := Reals.TenL(m - 1); x := x0 * x + 0.5;
-    IF x >= 10.0 * x0 THEN x := 0.1D0 * x; INC(e) END;
-    Reals.ConvertL(x, m, d);
+    Reals.Round(x, m, d, e);
     Write(W, d[m - 1]); Write(W, ".");
     FOR i := m - 2 TO 0 BY -1 DO Write(W, d[i]) END;
     Write(W, "D");
