@@ -139,9 +139,10 @@ void Convert(Node n, INTEGER form, INTEGER prec) {
   }
 }
 
+// With range checks, a real whose floor is no LONGINT halts with the range trap.
 void Entier(Node n, INTEGER prec) {
   if (IsReal(n->typ->form)) {
-    W("__ENTIER(");
+    W(HXM::In(HXM::opt, HXM::OptRangeCheck) ? "__ENTIERCHK(" : "__ENTIER(");
     expr(n, -1);
     HXM::Write(')');
   } else {

@@ -59,7 +59,7 @@ echo
 echo "Kernels through $cc $flags -O2 (seconds; ratio Oberon / C):"
 printf '%-8s %8s %10s %6s %12s %6s\n' kernel C Oberon ratio "Oberon -xta" ratio
 mkdir -p checks nochecks
-for k in Sieve MatMul QSort Build; do
+for k in Sieve Swaps Queens MatMul QSort Build; do
   c=$(echo "$k" | tr '[:upper:]' '[:lower:]')
   (cd checks && CFLAGS=-O2 "$brenz" "$here/kernels/Print.Mod" "$here/kernels/$k.Mod" -m) \
     >"$k.log" 2>&1 || fail "$k.Mod does not translate or compile, see $work/$k.log"

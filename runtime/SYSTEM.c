@@ -8,10 +8,12 @@
 
 /* halt codes raised here; SYSTEM.h raises the others */
 enum {
+  TrapAssert = -1,
   TrapIndex = -2,
   TrapRange = -8,
   TrapInterrupted = -9,
   TrapOutOfMemory = -10, /* the system refuses memory, or a block beyond the address range */
+  TrapDivZero = -11,     /* DIV or MOD by 0 */
   TrapArrayLength = -20,
   HaltNone = -128
 };
@@ -90,6 +92,11 @@ void SYSTEM_HALT(int n) {
     SYSTEM_Halt(n);
   }
   exit(n);
+}
+
+void SYSTEM_AssertFail(long n) {
+  SYSTEM_assert = n;
+  SYSTEM_HALT(TrapAssert);
 }
 
 static void Unlock(void) {
@@ -231,6 +238,9 @@ double SYSTEM_ABSD(double i) { return i >= 0 ? i : -i; }
 /* Floor division and its remainder, for divisors of either sign, in unsigned arithmetic. */
 long SYSTEM_DIV(unsigned long x, unsigned long y) {
   unsigned long m;
+  if (y == 0) {
+    SYSTEM_HALT(TrapDivZero);
+  }
   if ((long)y > 0) {
     if ((long)x >= 0) {
       return (long)(x / y);
@@ -246,6 +256,9 @@ long SYSTEM_DIV(unsigned long x, unsigned long y) {
 
 long SYSTEM_MOD(unsigned long x, unsigned long y) {
   unsigned long r;
+  if (y == 0) {
+    SYSTEM_HALT(TrapDivZero);
+  }
   if ((long)y < 0) {
     return (long)(x - (unsigned long)SYSTEM_DIV(x, y) * y);
   }
@@ -260,6 +273,9 @@ long SYSTEM_MOD(unsigned long x, unsigned long y) {
 /* The same for SYSTEM.INT64, in 64-bit unsigned arithmetic. */
 SYSTEM_INT64 SYSTEM_DIV64(SYSTEM_INT64 x, SYSTEM_INT64 y) {
   SYSTEM_UBITS ux = (SYSTEM_UBITS)x, uy = (SYSTEM_UBITS)y, m;
+  if (y == 0) {
+    SYSTEM_HALT(TrapDivZero);
+  }
   if (y > 0) {
     if (x >= 0) {
       return (SYSTEM_INT64)(ux / uy);
@@ -278,12 +294,33 @@ SYSTEM_INT64 SYSTEM_MOD64(SYSTEM_INT64 x, SYSTEM_INT64 y) {
 }
 #endif
 
+/* the bounds of LONGINT as doubles: floor(x) is a LONGINT exactly when EntierMin <= x < EntierEnd
+ */
+#define EntierMin (-2147483648.0)
+#define EntierEnd 2147483648.0
+
+/* floor(x), or the nearest LONGINT when it lies outside; MIN(LONGINT) for a NaN */
 long SYSTEM_ENTIER(double x) {
-  long y = (long)x;
+  long y;
+  if (!(x >= EntierMin)) {
+    return -2147483647L - 1;
+  }
+  if (x >= EntierEnd) {
+    return 2147483647L;
+  }
+  y = (long)x;
   if (x >= 0 || y <= x) {
     return y;
   }
   return y - 1;
+}
+
+/* floor(x), halting with TrapRange when it is no LONGINT (a NaN included) */
+long SYSTEM_ENTIERCHK(double x) {
+  if (!(x >= EntierMin && x < EntierEnd)) {
+    SYSTEM_HALT(TrapRange);
+  }
+  return SYSTEM_ENTIER(x);
 }
 
 /* heap */

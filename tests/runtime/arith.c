@@ -304,10 +304,30 @@ static void arith_Misc(void) {
   static const struct {
     double x;
     LONGINT entier;
-  } rows[] = {{-0.5, -1}, {-2.0, -2}, {2.7, 2}, {0.0, 0}, {-2.5, -3}, {1e9, 1000000000}};
+  } rows[] = {{-0.5, -1},
+              {-2.0, -2},
+              {2.7, 2},
+              {0.0, 0},
+              {-2.5, -3},
+              {1e9, 1000000000},
+              {2147483647.0, MAX},
+              {2147483647.9, MAX},
+              {-2147483648.0, MIN},
+              {-2147483647.5, MIN}};
+  /* outside LONGINT: the nearest LONGINT, and MIN for a NaN; the checked form halts */
+  static const struct {
+    double x;
+    LONGINT entier;
+  } outside[] = {{2147483648.0, MAX}, {3.0e9, MAX},       {1e300, MAX},     {-2147483648.5, MIN},
+                 {-3.0e9, MIN},       {-1e300, MIN},      {1.0 / 0.0, MAX}, {-1.0 / 0.0, MIN},
+                 {0.0 / 0.0, MIN},    {-(0.0 / 0.0), MIN}};
   int k;
   for (k = 0; k < (int)(sizeof rows / sizeof rows[0]); k++) {
     CHECK_ROW(k, __ENTIER(rows[k].x), rows[k].entier);
+    CHECK_ROW(k, __ENTIERCHK(rows[k].x), rows[k].entier);
+  }
+  for (k = 0; k < (int)(sizeof outside / sizeof outside[0]); k++) {
+    CHECK_ROW(k, __ENTIER(outside[k].x), outside[k].entier);
   }
   CHECK_EQ(__ABS(i), 5);
   CHECK_EQ(__ABSF(i), 5);
@@ -387,11 +407,68 @@ static void arith_Fail(const char *what) {
   printf("no halt: %s %ld\n", what, i);
 }
 
+/* one division by zero, chosen by name: the inline and function forms of every width */
+static void arith_DivZero(const char *what) {
+  LONGINT i = 7, neg = -7, zero = 0, r = 0;
+  INTEGER s = 7, szero = 0;
+  if (strcmp(what, "div") == 0) {
+    r = __DIV(i, zero);
+  } else if (strcmp(what, "div-negative") == 0) {
+    r = __DIV(neg, zero);
+  } else if (strcmp(what, "divf") == 0) {
+    r = __DIVF(i, zero);
+  } else if (strcmp(what, "div-integer") == 0) {
+    r = __DIV(s, szero);
+  } else if (strcmp(what, "divf-integer") == 0) {
+    r = (int)__DIVF(s, szero);
+  } else if (strcmp(what, "mod") == 0) {
+    r = __MOD(i, zero);
+  } else if (strcmp(what, "mod-negative") == 0) {
+    r = __MOD(neg, zero);
+  } else if (strcmp(what, "modf") == 0) {
+    r = __MODF(i, zero);
+  } else if (strcmp(what, "mod-integer") == 0) {
+    r = (int)__MOD(s, szero);
+  }
+#if SYSTEM_INTTYPES
+  {
+    SYSTEM_INT64 w = 7, wzero = 0;
+    if (strcmp(what, "div-64") == 0) {
+      r = (LONGINT)__DIV(w, wzero);
+    } else if (strcmp(what, "divf-64") == 0) {
+      r = (LONGINT)__DIVF64(w, wzero);
+    } else if (strcmp(what, "mod-64") == 0) {
+      r = (LONGINT)__MOD64(w, wzero);
+    } else if (strcmp(what, "modf-64") == 0) {
+      r = (LONGINT)__MODF64(w, wzero);
+    }
+  }
+#endif
+  printf("no halt: %s %ld\n", what, r);
+}
+
+/* ENTIER with range checks of a value whose floor is no LONGINT, chosen by name */
+static void arith_EntierFail(const char *what) {
+  double x = 0;
+  if (strcmp(what, "high") == 0) {
+    x = 2147483648.0;
+  } else if (strcmp(what, "low") == 0) {
+    x = -2147483648.5;
+  } else if (strcmp(what, "nan") == 0) {
+    x = 0.0 / 0.0;
+  }
+  printf("no halt: %s %ld\n", what, __ENTIERCHK(x));
+}
+
 export int main(int argc, char **argv) {
   __INIT(argc, argv);
   __REGMAIN("arith", 0);
   /* BEGIN */
-  if (argc > 1) {
+  if (argc > 2 && strcmp(argv[1], "divzero") == 0) {
+    arith_DivZero(argv[2]);
+  } else if (argc > 2 && strcmp(argv[1], "entier") == 0) {
+    arith_EntierFail(argv[2]);
+  } else if (argc > 1) {
     arith_Fail(argv[1]);
   } else {
     arith_Strings();
