@@ -354,10 +354,14 @@ void Relation(Node n, INTEGER exprPrec) {
   Node l = n->left;
   Node r = n->right;
   if (l->typ->form == HXT::FormString || l->typ->form == HXT::FormStructured) {
-    W("__STRCMP(");
+    W("__STRCMPN(");
     expr(l, -1);
     W(", ");
+    StringLen(l);
+    W(", ");
     expr(r, -1);
+    W(", ");
+    StringLen(r);
     HXM::Write(')');
     HXC::Cmp(n->subcl);
     HXM::Write('0');
@@ -696,6 +700,15 @@ void Index(Node n, Node d, INTEGER prec, INTEGER dim) {
   W(", ");
   Len(d, dim);
   HXM::Write(')');
+}
+
+void StringLen(Node n) {
+  if (n->class_ == HXT::NodeConstant) {
+    HXM::WriteInt(n->conval->intval2);
+    HXM::PromoteIntConstToLInt();
+  } else {
+    Len(n, 0);
+  }
 }
 
 void Len(Node n, LONGINT dim) {
