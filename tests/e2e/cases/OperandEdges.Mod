@@ -2,13 +2,13 @@
 (* clang OperandEdges.c *)
 MODULE OperandEdges; (* operators at the edges of their operands mean the same on every build:
   negative values shifted left, shift counts of any size, set elements outside 0..31,
-  characters above 7FX, MIN negated *)
+  characters above 7FX, MIN negated, SYSTEM.MOVE within one buffer *)
 
 IMPORT SYSTEM, Out;
 
 VAR
   x, y, n, l, h, calls: LONGINT; i: INTEGER; s: SHORTINT; set: SET; c, d: CHAR;
-  b: SYSTEM.BYTE; codes: ARRAY 256 OF INTEGER; e: ARRAY 2 OF CHAR;
+  b: SYSTEM.BYTE; codes: ARRAY 256 OF INTEGER; e: ARRAY 2 OF CHAR; buf: ARRAY 256 OF CHAR;
 
 PROCEDURE Sp;
 BEGIN Out.Char(" ")
@@ -69,5 +69,12 @@ BEGIN
   (* MIN negated *)
   x := MIN(LONGINT); Out.Int(-x); Sp; Out.Int(ABS(x)); Sp; Out.Int(ABS(Count(x))); Sp;
   i := MIN(INTEGER); i := -i; Out.Int(i); Sp; i := MIN(INTEGER); i := ABS(i); Out.Int(i); Sp;
-  s := MIN(SHORTINT); s := -s; Out.Int(s); Sp; s := MIN(SHORTINT); s := ABS(s); Out.Int(s); Out.Ln
+  s := MIN(SHORTINT); s := -s; Out.Int(s); Sp; s := MIN(SHORTINT); s := ABS(s); Out.Int(s); Out.Ln;
+  (* overlapping moves, up and down *)
+  FOR i := 0 TO 255 DO buf[i] := CHR(i) END;
+  SYSTEM.MOVE(SYSTEM.ADR(buf), SYSTEM.ADR(buf[3]), 200); n := 0;
+  FOR i := 0 TO 199 DO IF ORD(buf[i + 3]) # i THEN INC(n) END END; Out.Int(n); Sp;
+  FOR i := 0 TO 255 DO buf[i] := CHR(i) END;
+  SYSTEM.MOVE(SYSTEM.ADR(buf[3]), SYSTEM.ADR(buf), 200); n := 0;
+  FOR i := 0 TO 199 DO IF ORD(buf[i]) # i + 3 THEN INC(n) END END; Out.Int(n); Out.Ln
 END OperandEdges.
