@@ -13,7 +13,7 @@ TYPE
 
 VAR
   p, q: Pad; d: ARRAY 16 OF CHAR; small: ARRAY 2 OF CHAR; m: ARRAY 2, 4 OF CHAR; t: Text;
-  one: ARRAY 1 OF CHAR; i: INTEGER;
+  one: ARRAY 1 OF CHAR; i: INTEGER; texts: ARRAY 2 OF Text; calls: INTEGER;
 
 PROCEDURE Show(s: ARRAY OF CHAR);
   VAR i: LONGINT;
@@ -38,6 +38,11 @@ PROCEDURE CopyOpen(s: ARRAY OF CHAR);
 BEGIN COPY(s, d); Show(d); NEW(t, LEN(s)); COPY(s, t^); COPY(t^, d); Show(d)
 END CopyOpen;
 
+(* an index that calls a procedure, which a length read through the pointer would call again *)
+PROCEDURE Next(): INTEGER;
+BEGIN INC(calls); RETURN calls MOD 2
+END Next;
+
 BEGIN
   p.s[0] := "a"; p.s[1] := "b"; p.s[2] := "c"; p.after := "xyzxyz"; q := p; q.after := "XYZ";
   COPY(p.s, d); Show(d); COPY(p.s, small); Show(small); COPY("xy", d); Show(d);
@@ -53,5 +58,8 @@ BEGIN
   Bool(m[0] > m[1]); Bool(m[1] = "efg"); Out.Char(" ");
   COPY(m[0], d); Show(d); COPY(m[1], d); Show(d);
   NEW(t, 3); t[0] := "a"; t[1] := "b"; t[2] := "c"; Bool(t^ = p.s); Bool(t^ = "abc");
-  COPY(q.s, q.s); Show(q.s); Out.Ln
+  COPY(q.s, q.s); Show(q.s); Out.Ln;
+  NEW(texts[0], 4); COPY("xyz", texts[0]^); NEW(texts[1], 4); COPY("abc", texts[1]^);
+  Bool(texts[Next()]^ = "abc"); Out.Int(calls); Out.Char(" ");
+  COPY(texts[Next()]^, d); Show(d); Out.Int(calls); Out.Ln
 END StringBounds.
