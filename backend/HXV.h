@@ -41,6 +41,7 @@ void expr(Node n, INTEGER prec);
 void design(Node n, INTEGER prec); // prec 11: called through a procedure variable
 void Index(Node n, Node d, INTEGER prec, INTEGER dim);
 void Len(Node n, LONGINT dim);
+void StringLen(Node n); // the length of a string constant's or a character array's storage
 bool SideEffects(Node n);
 Object SuperProc(Node n);
 

@@ -354,10 +354,14 @@ void Relation(Node n, INTEGER exprPrec) {
   Node l = n->left;
   Node r = n->right;
   if (l->typ->form == HXT::FormString || l->typ->form == HXT::FormStructured) {
-    W("__STRCMP(");
+    W("__STRCMPN(");
     expr(l, -1);
     W(", ");
+    StringLen(l);
+    W(", ");
     expr(r, -1);
+    W(", ");
+    StringLen(r);
     HXM::Write(')');
     HXC::Cmp(n->subcl);
     HXM::Write('0');
@@ -696,6 +700,30 @@ void Index(Node n, Node d, INTEGER prec, INTEGER dim) {
   W(", ");
   Len(d, dim);
   HXM::Write(')');
+}
+
+namespace {
+
+// TRUE when the length of array n is read through a designator that calls a procedure.
+bool LenCalls(Node n) {
+  while (n->class_ == HXT::NodeIndex && IsOpenArray(n->typ)) {
+    n = n->left;
+  }
+  return n->class_ == HXT::NodeDeref && IsOpenArray(n->typ) && SideEffects(n->left);
+}
+
+} // namespace
+
+// An array whose length would call a procedure a second time is bounded by its 0X alone.
+void StringLen(Node n) {
+  if (n->class_ == HXT::NodeConstant) {
+    HXM::WriteInt(n->conval->intval2);
+    HXM::PromoteIntConstToLInt();
+  } else if (LenCalls(n)) {
+    HXM::WriteInt(HXM::MaxLInt);
+  } else {
+    Len(n, 0);
+  }
 }
 
 void Len(Node n, LONGINT dim) {

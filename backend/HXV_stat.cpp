@@ -102,10 +102,14 @@ void Assignment(Node s) {
     expr(r, -1);
     HXM::Write(')');
     break;
-  case HXT::StdCopy:
-    W("__COPY(");
+  case HXT::StdCopy: // a string constant ends in 0X; an array may not
+    W(IsConstant(r) ? "__COPY(" : "__COPYN(");
     expr(r, -1);
     W(", ");
+    if (!IsConstant(r)) {
+      StringLen(r);
+      W(", ");
+    }
     expr(l, -1);
     W(", ");
     Len(l, 0);

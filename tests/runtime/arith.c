@@ -32,6 +32,27 @@ static void arith_Strings(void) {
   }
 }
 
+/* arrays of the given lengths, whose strings end at their first 0X or at their end; the bytes
+   after an array differ from what the other holds there */
+static void arith_BoundedStrings(void) {
+  static const struct {
+    const char *a;
+    long an;
+    const char *b;
+    long bn;
+    int r;
+  } rows[] = {
+      {"abcx", 3, "abc", 4, 0},   {"abcx", 3, "abcd", 5, -'d'}, {"abcd", 4, "abcx", 3, 'd'},
+      {"abx", 2, "aby", 2, 0},    {"abx", 2, "abc", 3, -'c'},   {"x", 0, "", 1, 0},
+      {"x", 0, "a", 1, -'a'},     {"a\0x", 3, "a\0y", 3, 0},    {"abc", 4, "abd", 4, -1},
+      {"\351x", 1, "\350", 2, 1},
+  };
+  int i;
+  for (i = 0; i < (int)(sizeof rows / sizeof rows[0]); i++) {
+    CHECK_ROW(i, __STRCMPN(rows[i].a, rows[i].an, rows[i].b, rows[i].bn), rows[i].r);
+  }
+}
+
 static void arith_DivMod(void) {
   static const struct {
     LONGINT a, b, div, mod;
@@ -265,6 +286,26 @@ static void arith_Copy(void) {
   }
 }
 
+static void arith_BoundedCopy(void) {
+  static const struct {
+    const char *src;
+    long srclen;
+    int len;
+    const char *dst;
+  } rows[] = {
+      {"abcxyz", 3, 8, "abc"}, {"abcxyz", 3, 3, "ab"}, {"ab", 3, 8, "ab"},
+      {"xyz", 0, 8, ""},       {"abc", 4, 1, ""},      {"abcd", 4, 5, "abcd"},
+  };
+  CHAR dst[9];
+  int i;
+  for (i = 0; i < (int)(sizeof rows / sizeof rows[0]); i++) {
+    memset(dst, '#', sizeof dst);
+    __COPYN(rows[i].src, rows[i].srclen, dst, rows[i].len);
+    CHECK_ROW(i, __STRCMP(dst, rows[i].dst), 0);
+    CHECK_ROW(i, dst[rows[i].len], '#');
+  }
+}
+
 /* open-array and fixed-array value parameters work on their own copies */
 static LONGINT arith_SumOpen(LONGINT *a, LONGINT a__len) {
   LONGINT i, s = 0;
@@ -472,6 +513,7 @@ export int main(int argc, char **argv) {
     arith_Fail(argv[1]);
   } else {
     arith_Strings();
+    arith_BoundedStrings();
     arith_DivMod();
 #if SYSTEM_INTTYPES
     arith_DivMod64();
@@ -480,6 +522,7 @@ export int main(int argc, char **argv) {
     arith_Shifts();
     arith_ShiftOperandsOnce();
     arith_Copy();
+    arith_BoundedCopy();
     arith_Params();
     arith_Misc();
   }

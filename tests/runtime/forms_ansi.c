@@ -67,7 +67,7 @@ static LONGINT forms_Ext_Weight(forms_PObj self) {
 
 static void forms_Obj_Rename(forms_Obj *self, LONGINT *self__typ, CHAR *s, LONGINT s__len) {
   __DUP(s, s__len, CHAR);
-  __COPY(s, (*self).name, 16);
+  __COPYN(s, s__len, (*self).name, 16);
   if (__IS(self__typ, forms_Ext, 1)) {
     __GUARDR(self, forms_Ext, 1).weight = 1.5;
   }
@@ -113,7 +113,7 @@ static LONGINT forms_Check(forms_PObj p, LONGINT i) {
   c = __CHR(i);
   c = __CAP(__CHRF(forms_Sum(&i, 1)));
   r += __XF(forms_Sum(&i, 1), 8) + k + c + __VAL(LONGINT, s);
-  if (__STRCMP(p->name, "root") == 0 || __STRCMP(forms_fixed.name, p->name) < 0) {
+  if (__STRCMPN(p->name, 16, "root", 5) == 0 || __STRCMPN(forms_fixed.name, 16, p->name, 16) < 0) {
     r += (LONGINT)__ABSFD(forms_Scale(1.5, 2));
   }
   __ASSERT(r != 0, 12);

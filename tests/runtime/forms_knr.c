@@ -76,7 +76,7 @@ static void forms_Obj_Rename(self, self__typ, s, s__len)
 	LONGINT s__len;
 {
   __DUP(s, s__len, CHAR);
-  __COPY(s, (*self).name, 16L);
+  __COPYN(s, s__len, (*self).name, 16L);
   if (__IS(self__typ, forms_Ext, 1)) {
     __GUARDR(self, forms_Ext, 1).weight = 1.5;
   }
@@ -130,7 +130,7 @@ static LONGINT forms_Check(p, i)
   c = __CHR(i);
   c = __CAP(__CHRF(forms_Sum(&i, 1L)));
   r += __XF(forms_Sum(&i, 1L), 8L) + k + c + __VAL(LONGINT, s);
-  if (__STRCMP(p->name, "root") == 0 || __STRCMP(forms_fixed.name, p->name) < 0) {
+  if (__STRCMPN(p->name, 16L, "root", 5) == 0 || __STRCMPN(forms_fixed.name, 16L, p->name, 16L) < 0) {
     r += (LONGINT)__ABSFD(forms_Scale(1.5, 2));
   }
   __ASSERT(r != 0, 12);

@@ -13,7 +13,8 @@ TYPE
   NodeDesc = RECORD w: LONGINT; next: Node END;
   Fn = PROCEDURE (x: REAL; n: LONGINT): REAL;
 
-VAR list, n: Node; f: Fn; k: INTEGER; v: ARRAY 3, 2 OF INTEGER;
+VAR list, n: Node; f: Fn; k: INTEGER; v: ARRAY 3, 2 OF INTEGER; w: ARRAY 2 OF CHAR;
+  u: ARRAY 4 OF CHAR;
 
 PROCEDURE (n: Node) Weight(): LONGINT;
 BEGIN IF n.next = NIL THEN RETURN n.w ELSE RETURN n.w + n.next.Weight() END
@@ -36,6 +37,7 @@ BEGIN
   Out.Int(list.Weight()); Out.Char(" ");
   f := Times; Out.Real(f(1.5, 3)); Out.Char(" "); Out.Real(Times(2, 2)); Out.Char(" ");
   FOR k := 0 TO 5 DO v[k DIV 2, k MOD 2] := k END;
-  Out.Int(Sum(v, 10)); Out.Ln;
+  Out.Int(Sum(v, 10)); Out.Char(" ");
+  w[0] := "o"; w[1] := "k"; COPY(w, u); IF (w = "ok") & (u = w) THEN Out.String(u) END; Out.Ln;
   Checked.Run
 END KandR.
