@@ -122,13 +122,18 @@ void WriteInt(LONGINT i) {
   WriteString(a < 0 ? "-" + std::to_string(-a) : std::to_string(a));
 }
 
-// An integral value inside the LONGINT range goes out as a cast integer;
-// any other with the 17 digits that read back as exactly r. A REAL constant
-// is cast to REAL, so that C computes and compares with it in single precision.
+// An integral value inside the LONGINT range goes out as a cast integer (a
+// negative zero as -0.0, which keeps its sign); any other with the 17 digits
+// that read back as exactly r. A REAL constant is cast to REAL, so that C
+// computes and compares with it in single precision.
 void WriteReal(double r, CHAR suffx) {
   if (MinLInt < r && r < MaxLInt && std::floor(r) == r) {
     WriteString(suffx == 'f' ? "(REAL)" : "(LONGREAL)");
-    WriteInt(static_cast<LONGINT>(r));
+    if (r == 0 && std::signbit(r)) {
+      WriteString("-0.0");
+    } else {
+      WriteInt(static_cast<LONGINT>(r));
+    }
     return;
   }
   if (suffx == 'f') {

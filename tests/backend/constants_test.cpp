@@ -88,6 +88,9 @@ TEST_F(Constants, Reals) {
   EXPECT_EQ(Literal(Real(2.0), HXT::FormReal), "(REAL)2");
   EXPECT_EQ(Literal(Real(0.1), HXT::FormLongReal), "  1.0000000000000001e-001");
   EXPECT_EQ(Literal(Real(-2.0), HXT::FormLongReal), "(LONGREAL)-2");
+  EXPECT_EQ(Literal(Real(0.0), HXT::FormReal), "(REAL)0");
+  EXPECT_EQ(Literal(Real(-0.0), HXT::FormReal), "(REAL)-0.0");
+  EXPECT_EQ(Literal(Real(-0.0), HXT::FormLongReal), "(LONGREAL)-0.0");
 }
 
 TEST_F(Constants, IntegersBooleansAndNil) {
