@@ -239,16 +239,18 @@ void Number() {
   // the nearest (the translator keeps the C locale and the default rounding),
   // a REAL directly, not through a double.
   const std::string text = "0." + dig + "e" + std::to_string(e);
-  // The upper limit is the value's, not the exponent's: 3.4E38 and 1.7D308 are valid.
-  const double x = std::strtod(text.c_str(), nullptr);
+  // The upper limit is the rounded value's, not the exponent's: 3.4E38, 3.4028235E38
+  // (MAX(REAL) to 8 digits) and 1.7D308 are valid.
   if (expCh == 'E') {
     numtyp = NumberReal;
+    const float x = std::strtof(text.c_str(), nullptr);
     if (e >= -36 && x <= FLT_MAX)
-      realval = std::strtof(text.c_str(), nullptr);
+      realval = x;
     else
       err(203);
   } else {
     numtyp = NumberLongReal;
+    const double x = std::strtod(text.c_str(), nullptr);
     if (e >= -306 && x <= DBL_MAX)
       lrlval = x;
     else

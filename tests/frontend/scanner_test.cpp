@@ -184,6 +184,8 @@ TEST_F(Scanner, RealsAreTheNearestToTheirDigits) {
       {"9007199254740993." + zeros + "0D0", 0x4340000000000000},
       {"0.1", 0x3DCCCCCD},
       {"3.4028234E38", 0x7F7FFFFF},
+      {"3.4028235E38", 0x7F7FFFFF}, // above MAX(REAL), but nearer to it than to the next power
+      {"3.40282356E38", 0x7F7FFFFF},
       // a REAL directly from the digits: through the nearest double, 1 + 2^-24, the tie
       // would go to 1.0
       {"1.0000000596046448", 0x3F800001},
@@ -228,6 +230,7 @@ TEST_F(Scanner, LexicalErrors) {
       {"a 1000000000000000000000000", 203}, // 25 significant digits
       {"a 1.5E39", 203},
       {"a 3.41E38", 203},
+      {"a 3.4028236E38", 203},
       {"a 1.8D308", 203},
       {"a 1.0E-38", 203},
       {"a 1.0D-308", 203},

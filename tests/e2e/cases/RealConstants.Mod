@@ -35,5 +35,5 @@ BEGIN
   Out.Int(n); Out.Char(" "); Out.Int(Single.Mismatches()); Out.Ln;
   Bits(2.30417297573763929D-5); Bits(6.90460016972063023D-5); Bits(Single.near); Out.Ln;
   Bits(9007199254740993.0D0); Bits(9007199254740993.00000000000000000000001D0); Bits(1.0D308); Out.Ln;
-  BitsR(0.1); BitsR(Single.tenth); BitsR(1.0000000596046448); BitsR(3.4028234E38); BitsR(-0.0); Out.Ln
+  BitsR(0.1); BitsR(Single.tenth); BitsR(1.0000000596046448); BitsR(3.4028234E38); BitsR(3.4028235E38); BitsR(-0.0); Out.Ln
 END RealConstants.
