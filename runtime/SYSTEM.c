@@ -34,7 +34,8 @@ enum {
   BigSize = 144,
   ListSentinel = 9, /* freeList[9] is never 0 and ends the upward search */
   NofCandidates = 10000,
-  ScanLevels = 32
+  ScanLevels = 32,
+  ClearedStack = 8192 /* bytes below the collector cleared before a collection */
 };
 
 /* largest block the heap can hold in a chunk */
@@ -336,6 +337,142 @@ static void AddFree(address b, unsigned long size) {
   *list = b;
 }
 
+/* The big-block list is indexed by a binary tree whose in-order is the list order, kept in
+   the free blocks themselves (their words after the fourth have no other use): each node
+   holds the largest size in its subtree, so the first block that fits in list order is found
+   in one descent. The list also links backwards. The tree is built balanced after every
+   sweep and every new chunk, the only times blocks join the list; between them blocks only
+   shrink or leave it, and no removal makes the tree deeper. */
+#define BIG_PREV(b) WORD((b) + 16)
+#define BIG_LEFT(b) WORD((b) + 20)
+#define BIG_RIGHT(b) WORD((b) + 24)
+#define BIG_PARENT(b) WORD((b) + 28)
+#define BIG_MAX(b) WORD((b) + 32)
+
+static address SYSTEM_bigRoot;
+
+static unsigned long MaxOf(address n) { return n == 0 ? 0 : BIG_MAX(n); }
+
+static void Summarise(address n) {
+  unsigned long m = FREE_SIZE(n), l = MaxOf(BIG_LEFT(n)), r = MaxOf(BIG_RIGHT(n));
+  if (l > m) {
+    m = l;
+  }
+  BIG_MAX(n) = r > m ? r : m;
+}
+
+/* a balanced tree of the next n blocks of the list from *cursor, which it advances */
+static address BuildTree(unsigned long n, address *cursor, address *prev) {
+  address left, node, right;
+  if (n == 0) {
+    return 0;
+  }
+  left = BuildTree((n - 1) / 2, cursor, prev);
+  node = *cursor;
+  *cursor = FREE_NEXT(node);
+  BIG_PREV(node) = *prev;
+  *prev = node;
+  right = BuildTree(n - 1 - (n - 1) / 2, cursor, prev);
+  BIG_LEFT(node) = left;
+  BIG_RIGHT(node) = right;
+  BIG_PARENT(node) = 0;
+  if (left != 0) {
+    BIG_PARENT(left) = node;
+  }
+  if (right != 0) {
+    BIG_PARENT(right) = node;
+  }
+  Summarise(node);
+  return node;
+}
+
+static void IndexBigBlocks(void) {
+  address b, cursor = SYSTEM_bigBlocks, prev = 0;
+  unsigned long n = 0;
+  for (b = SYSTEM_bigBlocks; b != 0; b = FREE_NEXT(b)) {
+    n++;
+  }
+  SYSTEM_bigRoot = BuildTree(n, &cursor, &prev);
+}
+
+/* the first block of the list with at least s bytes, or 0 */
+static address FirstFit(unsigned long s) {
+  address n = SYSTEM_bigRoot, l;
+  if (MaxOf(n) < s) {
+    return 0;
+  }
+  for (;;) {
+    l = BIG_LEFT(n);
+    if (l != 0 && BIG_MAX(l) >= s) {
+      n = l;
+    } else if (FREE_SIZE(n) >= s) {
+      return n;
+    } else {
+      n = BIG_RIGHT(n);
+    }
+  }
+}
+
+/* after the size of n went down: the maxima above it, as far as they change */
+static void Shrunk(address n) {
+  unsigned long old;
+  for (; n != 0; n = BIG_PARENT(n)) {
+    old = BIG_MAX(n);
+    Summarise(n);
+    if (BIG_MAX(n) == old) {
+      return;
+    }
+  }
+}
+
+/* puts y (or nothing) in x's place under x's parent */
+static void Replace(address x, address y) {
+  address p = BIG_PARENT(x);
+  if (p == 0) {
+    SYSTEM_bigRoot = y;
+  } else if (BIG_LEFT(p) == x) {
+    BIG_LEFT(p) = y;
+  } else {
+    BIG_RIGHT(p) = y;
+  }
+  if (y != 0) {
+    BIG_PARENT(y) = p;
+  }
+}
+
+/* unlinks b from the list and the tree */
+static void RemoveBig(address b) {
+  address prev = BIG_PREV(b), next = FREE_NEXT(b), from, s;
+  if (prev == 0) {
+    SYSTEM_bigBlocks = next;
+  } else {
+    FREE_NEXT(prev) = next;
+  }
+  if (next != 0) {
+    BIG_PREV(next) = prev;
+  }
+  if (BIG_LEFT(b) == 0 || BIG_RIGHT(b) == 0) {
+    from = BIG_PARENT(b);
+    Replace(b, BIG_LEFT(b) != 0 ? BIG_LEFT(b) : BIG_RIGHT(b));
+  } else {
+    s = next; /* the in-order successor, leftmost of the right subtree */
+    if (BIG_PARENT(s) != b) {
+      from = BIG_PARENT(s);
+      Replace(s, BIG_RIGHT(s));
+      BIG_RIGHT(s) = BIG_RIGHT(b);
+      BIG_PARENT(BIG_RIGHT(s)) = s;
+    } else {
+      from = s;
+    }
+    Replace(b, s);
+    BIG_LEFT(s) = BIG_LEFT(b);
+    BIG_PARENT(BIG_LEFT(s)) = s;
+  }
+  for (; from != 0; from = BIG_PARENT(from)) {
+    Summarise(from);
+  }
+}
+
 static address SYSTEM_NewChunk(unsigned long size) {
   address c = (address)malloc(size + ChunkHeader);
   if (c == 0) {
@@ -343,6 +480,7 @@ static address SYSTEM_NewChunk(unsigned long size) {
   }
   CHUNK_END(c) = c + size + ChunkHeader;
   AddFree(c + ChunkHeader, size);
+  IndexBigBlocks();
   SYSTEM_heapsize += size;
   return c;
 }
@@ -418,24 +556,17 @@ static address TakeSmall(unsigned long s) {
 
 /* a block of s bytes cut from the upper end of the first big block that fits */
 static address TakeBig(unsigned long s) {
-  address prev = 0, b = SYSTEM_bigBlocks;
+  address b = FirstFit(s);
   unsigned long rest;
-  while (b != 0 && FREE_SIZE(b) < s) {
-    prev = b;
-    b = FREE_NEXT(b);
-  }
   if (b == 0) {
     return 0;
   }
   rest = FREE_SIZE(b) - s;
   if (rest >= BigSize) {
     FREE_SIZE(b) = rest;
+    Shrunk(b);
   } else {
-    if (prev == 0) {
-      SYSTEM_bigBlocks = FREE_NEXT(b);
-    } else {
-      FREE_NEXT(prev) = FREE_NEXT(b);
-    }
+    RemoveBig(b);
     if (rest > 0) {
       AddFree(b, rest);
     }
@@ -776,6 +907,7 @@ static void SYSTEM_Scan(void) {
       AddFree(run, runsize);
     }
   }
+  IndexBigBlocks();
 }
 
 /* unlinks and calls the finalisers of the objects found unreachable */
@@ -797,11 +929,16 @@ static void SYSTEM_Finalize(void) {
   }
 }
 
-void SYSTEM_GC(BOOLEAN markStack) {
+/* zeroes the dead stack below the caller, where the collection's frames will lie, so that
+   the stack scan reads no values that earlier calls left in their unused slots */
+static void __attribute__((__noinline__)) ClearStackBelow(void) {
+  char area[ClearedStack];
+  memset(area, 0, sizeof area);
+  __asm__ __volatile__("" : : "r"(area) : "memory");
+}
+
+static void __attribute__((__noinline__)) Collect(BOOLEAN markStack) {
   SYSTEM_Module m;
-  if (SYSTEM_gclock != 0 && (SYSTEM_gclock != 1 || markStack)) {
-    return;
-  }
   SYSTEM_lock++;
   for (m = SYSTEM_modules; m != NIL; m = m->next) {
     if (m->enumPtrs != NIL) {
@@ -817,6 +954,14 @@ void SYSTEM_GC(BOOLEAN markStack) {
   SYSTEM_Scan();
   SYSTEM_Finalize();
   Unlock();
+}
+
+void SYSTEM_GC(BOOLEAN markStack) {
+  if (SYSTEM_gclock != 0 && (SYSTEM_gclock != 1 || markStack)) {
+    return;
+  }
+  ClearStackBelow();
+  Collect(markStack);
 }
 
 void SYSTEM_REGFIN(SYSTEM_PTR obj, SYSTEM_Finalizer finalize) {
