@@ -395,34 +395,32 @@ static void IndexBigBlocks(void) {
   SYSTEM_bigRoot = BuildTree(n, &cursor, &prev);
 }
 
-/* the first block of the list with at least s bytes, or 0 */
-static address FirstFit(unsigned long s) {
-  address n = SYSTEM_bigRoot, l;
-  if (MaxOf(n) < s) {
+/* the first block of n's subtree in list order with at least s bytes, or 0; the bounds of
+   the subtrees it searched in vain become exact */
+static address FirstIn(address n, unsigned long s) {
+  address b;
+  if (n == 0 || BIG_MAX(n) < s) {
     return 0;
   }
-  for (;;) {
-    l = BIG_LEFT(n);
-    if (l != 0 && BIG_MAX(l) >= s) {
-      n = l;
-    } else if (FREE_SIZE(n) >= s) {
-      return n;
-    } else {
-      n = BIG_RIGHT(n);
-    }
+  b = FirstIn(BIG_LEFT(n), s);
+  if (b == 0 && FREE_SIZE(n) >= s) {
+    b = n;
   }
+  if (b == 0) {
+    b = FirstIn(BIG_RIGHT(n), s);
+  }
+  if (b == 0) {
+    Summarise(n);
+  }
+  return b;
 }
 
-/* after the size of n went down: the maxima above it, as far as they change */
-static void Shrunk(address n) {
-  unsigned long old;
-  for (; n != 0; n = BIG_PARENT(n)) {
-    old = BIG_MAX(n);
-    Summarise(n);
-    if (BIG_MAX(n) == old) {
-      return;
-    }
+/* the first block of the list with at least s bytes, or 0 */
+static address FirstFit(unsigned long s) {
+  if (SYSTEM_bigBlocks != 0 && FREE_SIZE(SYSTEM_bigBlocks) >= s) {
+    return SYSTEM_bigBlocks;
   }
+  return FirstIn(SYSTEM_bigRoot, s);
 }
 
 /* puts y (or nothing) in x's place under x's parent */
@@ -442,7 +440,7 @@ static void Replace(address x, address y) {
 
 /* unlinks b from the list and the tree */
 static void RemoveBig(address b) {
-  address prev = BIG_PREV(b), next = FREE_NEXT(b), from, s;
+  address prev = BIG_PREV(b), next = FREE_NEXT(b), s;
   if (prev == 0) {
     SYSTEM_bigBlocks = next;
   } else {
@@ -452,24 +450,18 @@ static void RemoveBig(address b) {
     BIG_PREV(next) = prev;
   }
   if (BIG_LEFT(b) == 0 || BIG_RIGHT(b) == 0) {
-    from = BIG_PARENT(b);
     Replace(b, BIG_LEFT(b) != 0 ? BIG_LEFT(b) : BIG_RIGHT(b));
   } else {
     s = next; /* the in-order successor, leftmost of the right subtree */
     if (BIG_PARENT(s) != b) {
-      from = BIG_PARENT(s);
       Replace(s, BIG_RIGHT(s));
       BIG_RIGHT(s) = BIG_RIGHT(b);
       BIG_PARENT(BIG_RIGHT(s)) = s;
-    } else {
-      from = s;
     }
     Replace(b, s);
     BIG_LEFT(s) = BIG_LEFT(b);
     BIG_PARENT(BIG_LEFT(s)) = s;
-  }
-  for (; from != 0; from = BIG_PARENT(from)) {
-    Summarise(from);
+    BIG_MAX(s) = BIG_MAX(b);
   }
 }
 
@@ -564,7 +556,6 @@ static address TakeBig(unsigned long s) {
   rest = FREE_SIZE(b) - s;
   if (rest >= BigSize) {
     FREE_SIZE(b) = rest;
-    Shrunk(b);
   } else {
     RemoveBig(b);
     if (rest > 0) {
@@ -574,10 +565,19 @@ static address TakeBig(unsigned long s) {
   return b + rest;
 }
 
+/* zeroes the dead stack below the caller, where the collection's frames will lie, so that
+   the stack scan reads no values that earlier calls left in their unused slots */
+static void __attribute__((__noinline__)) ClearStackBelow(void) {
+  char area[ClearedStack];
+  memset(area, 0, sizeof area);
+  __asm__ __volatile__("" : : "r"(area) : "memory");
+}
+
 /* collects, grows the heap and retries once; the last resort extends by the block itself */
 static SYSTEM_PTR Retry(LONGINT tag, unsigned long s) {
   unsigned long need = s + ClassSize;
   SYSTEM_PTR p;
+  ClearStackBelow(); /* what the search for a block left there */
   SYSTEM_GC(1);
   if (4 * ((long long)SYSTEM_heapsize - SYSTEM_allocated - need) < SYSTEM_heapsize) {
     SYSTEM_ExtendHeap(GrowthFor(need));
@@ -607,17 +607,25 @@ static void Clear(address b, unsigned long s) {
   }
 }
 
-SYSTEM_PTR SYSTEM_NEWREC(LONGINT tag) {
-  unsigned long s = WORD(tag);
+/* a block of s bytes from the free lists, or 0; out of line, so that no value of the search
+   stays in a register or in the caller's frame into a collection */
+static address __attribute__((__noinline__)) TakeBlock(unsigned long s) {
   address b = 0;
-  SYSTEM_PTR p;
-  SYSTEM_lock++;
   if (s <= NofClasses * ClassSize) {
     b = TakeSmall(s);
   }
   if (b == 0) {
     b = TakeBig(s);
   }
+  return b;
+}
+
+SYSTEM_PTR SYSTEM_NEWREC(LONGINT tag) {
+  unsigned long s = WORD(tag);
+  address b;
+  SYSTEM_PTR p;
+  SYSTEM_lock++;
+  b = TakeBlock(s);
   if (b != 0) {
     Clear(b, s);
     WORD(b) = tag;
@@ -927,14 +935,6 @@ static void SYSTEM_Finalize(void) {
       f = prev == NIL ? SYSTEM_fin : prev->next;
     }
   }
-}
-
-/* zeroes the dead stack below the caller, where the collection's frames will lie, so that
-   the stack scan reads no values that earlier calls left in their unused slots */
-static void __attribute__((__noinline__)) ClearStackBelow(void) {
-  char area[ClearedStack];
-  memset(area, 0, sizeof area);
-  __asm__ __volatile__("" : : "r"(area) : "memory");
 }
 
 static void __attribute__((__noinline__)) Collect(BOOLEAN markStack) {
