@@ -74,6 +74,7 @@ BOOLEAN SYSTEM_interrupted;
 static address SYSTEM_mainfrm; /* the stack bottom of the scan */
 static address SYSTEM_heap, SYSTEM_heapend;
 static address SYSTEM_freeList[10];
+static unsigned long SYSTEM_filled; /* bit i set: freeList[i] is not 0 */
 static address SYSTEM_bigBlocks;
 static BOOLEAN SYSTEM_firstTry;
 static SYSTEM_FinNode SYSTEM_fin;
@@ -335,6 +336,9 @@ static void AddFree(address b, unsigned long size) {
   WORD(b + 8) = (word)-4;
   FREE_NEXT(b) = *list;
   *list = b;
+  if (size <= NofClasses * ClassSize) {
+    SYSTEM_filled |= 1UL << (size / ClassSize);
+  }
 }
 
 /* The big-block list is indexed by a binary tree whose in-order is the list order, kept in
@@ -487,6 +491,7 @@ static void SYSTEM_InitHeap(void) {
   SYSTEM_allocated = 0;
   SYSTEM_firstTry = 1;
   SYSTEM_freeList[ListSentinel] = 1;
+  SYSTEM_filled |= 1UL << ListSentinel;
   SYSTEM_gclock = 0;
 }
 
@@ -528,16 +533,16 @@ static unsigned long long GrowthFor(unsigned long need) {
 
 /* a block of s <= 128 bytes from the class lists, split from a larger class if need be */
 static address TakeSmall(unsigned long s) {
-  unsigned long c = s / ClassSize, i = c, rest;
+  unsigned long c = s / ClassSize, i = __builtin_ctzl(SYSTEM_filled >> c << c), rest;
   address b;
-  while (SYSTEM_freeList[i] == 0) {
-    i++;
-  }
   if (i > NofClasses) {
     return 0;
   }
   b = SYSTEM_freeList[i];
   SYSTEM_freeList[i] = FREE_NEXT(b);
+  if (FREE_NEXT(b) == 0) {
+    SYSTEM_filled &= ~(1UL << i);
+  }
   if (i > c) {
     rest = (i - c) * ClassSize;
     AddFree(b, rest);
@@ -546,8 +551,10 @@ static address TakeSmall(unsigned long s) {
   return b;
 }
 
-/* a block of s bytes cut from the upper end of the first big block that fits */
-static address TakeBig(unsigned long s) {
+/* a block of s bytes cut from the upper end of the first big block that fits; out of line,
+   so that no value of the search stays in a register or in the caller's frame into a
+   collection */
+static address __attribute__((__noinline__)) TakeBig(unsigned long s) {
   address b = FirstFit(s);
   unsigned long rest;
   if (b == 0) {
@@ -607,25 +614,17 @@ static void Clear(address b, unsigned long s) {
   }
 }
 
-/* a block of s bytes from the free lists, or 0; out of line, so that no value of the search
-   stays in a register or in the caller's frame into a collection */
-static address __attribute__((__noinline__)) TakeBlock(unsigned long s) {
+SYSTEM_PTR SYSTEM_NEWREC(LONGINT tag) {
+  unsigned long s = WORD(tag);
   address b = 0;
+  SYSTEM_PTR p;
+  SYSTEM_lock++;
   if (s <= NofClasses * ClassSize) {
     b = TakeSmall(s);
   }
   if (b == 0) {
     b = TakeBig(s);
   }
-  return b;
-}
-
-SYSTEM_PTR SYSTEM_NEWREC(LONGINT tag) {
-  unsigned long s = WORD(tag);
-  address b;
-  SYSTEM_PTR p;
-  SYSTEM_lock++;
-  b = TakeBlock(s);
   if (b != 0) {
     Clear(b, s);
     WORD(b) = tag;
@@ -888,6 +887,7 @@ static void SYSTEM_Scan(void) {
   for (i = 1; i <= NofClasses; i++) {
     SYSTEM_freeList[i] = 0;
   }
+  SYSTEM_filled = 1UL << ListSentinel;
   SYSTEM_allocated = 0;
   for (chunk = SYSTEM_heap; chunk != 0; chunk = CHUNK_NEXT(chunk)) {
     end = CHUNK_END(chunk);
