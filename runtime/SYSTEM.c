@@ -623,7 +623,13 @@ SYSTEM_PTR SYSTEM_NEWREC(LONGINT tag) {
     b = TakeSmall(s);
   }
   if (b == 0) {
-    b = TakeBig(s);
+    b = SYSTEM_bigBlocks;
+    if (b != 0 && FREE_SIZE(b) >= s + BigSize) { /* the head fits and stays: TakeBig's case */
+      FREE_SIZE(b) -= s;
+      b += FREE_SIZE(b);
+    } else {
+      b = TakeBig(s);
+    }
   }
   if (b != 0) {
     Clear(b, s);
