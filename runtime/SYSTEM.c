@@ -818,13 +818,26 @@ static void SYSTEM_HeapSort(long n, address *a) {
   }
 }
 
-/* marks every block that one of the n sorted candidates points into, from its object on */
+/* marks every block that one of the n sorted candidates points into, from its object on; a
+   chunk is walked only up to its last candidate, and not at all without one */
 static void SYSTEM_MarkCandidates(long n, address *cand) {
   address chunk, adr, end, lim = cand[n - 1], tag;
   unsigned long size;
-  long i = 0;
+  long i = 0, last;
   for (chunk = SYSTEM_heap; chunk != 0 && chunk < lim; chunk = CHUNK_NEXT(chunk)) {
-    end = CHUNK_END(chunk) < lim ? CHUNK_END(chunk) : lim;
+    while (i < n && cand[i] < chunk + ChunkHeader + 4) {
+      i++;
+    }
+    end = CHUNK_END(chunk);
+    if (i == n) {
+      return;
+    }
+    if (cand[i] >= end) {
+      continue;
+    }
+    for (last = i; last + 1 < n && cand[last + 1] < end; last++) {
+    }
+    end = cand[last];
     for (adr = chunk + ChunkHeader; adr < end; adr += size) {
       tag = WORD(adr);
       if ((tag & 1) != 0) {
@@ -832,11 +845,11 @@ static void SYSTEM_MarkCandidates(long n, address *cand) {
         continue;
       }
       size = WORD(tag);
-      while (i < n && cand[i] < adr + 4) {
+      while (i <= last && cand[i] < adr + 4) {
         i++;
       }
-      if (i == n) {
-        return;
+      if (i > last) {
+        break;
       }
       if (cand[i] < adr + size) {
         SYSTEM_Mark(adr + 4);
