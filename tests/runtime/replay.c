@@ -4,7 +4,8 @@
    collections of the allocator and the growth of the heap, the sweep's free runs. Every
    address, every collection moment, the heap size and the allocated bytes must agree, and
    after each explicit collection every block of every chunk. Chunk addresses come from a
-   wrapper of malloc (linked with --wrap=malloc). */
+   wrapper of malloc (linked with --wrap=malloc). A block that the stack scan keeps through a
+   stale value is learnt from the heap. */
 
 #include "SYSTEM.h"
 
@@ -275,7 +276,34 @@ static void MarkFrom(unsigned long p) {
 }
 
 /* a collection: roots from the module variables, then the sweep into fresh lists */
-static void Collect(void) {
+/* the object the heap has just handed out, which no collection before it can have kept */
+static unsigned long replay_new;
+
+/* whether the heap, walked from its chunks' starts, has an allocated block of size bytes at
+   adr that is not the new one */
+static int HeapHolds(unsigned long adr, unsigned long size) {
+  int c;
+  unsigned long a, tag, s;
+  for (c = 0; c < replay_nmallocs && c < MaxChunks; c++) {
+    unsigned long start = replay_mallocs[c].adr, end = start + replay_mallocs[c].size;
+    if (start == 0 || adr < start || adr >= end) {
+      continue;
+    }
+    for (a = start + 12; a < end && a <= adr; a += s) {
+      tag = *(unsigned long *)a;
+      s = tag == a + 4 ? ((unsigned long *)a)[1] : *(unsigned long *)tag;
+      if (a == adr) {
+        return tag != a + 4 && s == size && a + 4 != replay_new;
+      }
+    }
+  }
+  return 0;
+}
+
+/* a collection: roots from the module variables, then the sweep into fresh lists; with the
+   stack scan, blocks that the heap kept although no root reaches them (through a value on
+   the stack that looks like a pointer into them) count as roots too */
+static void Collect(int markStack) {
   static Block kept[MaxBlocks];
   int i, c = 0, n = 0, k, run = -1;
   unsigned long runsize = 0;
@@ -286,6 +314,11 @@ static void Collect(void) {
   }
   for (i = 0; i < NofRoots; i++) {
     MarkFrom((unsigned long)replay_roots[i]);
+  }
+  for (i = 0; markStack && i < nblocks; i++) {
+    if (!blocks[i].free && !blocks[i].marked && HeapHolds(blocks[i].adr, blocks[i].size)) {
+      MarkFrom(blocks[i].adr + 4);
+    }
   }
   for (i = 0; i < 9; i++) {
     freeList[i] = -1;
@@ -334,7 +367,7 @@ static int Retry(unsigned long s) {
   unsigned long need = s + 16;
   long long n;
   int b;
-  Collect();
+  Collect(1);
   if (4 * ((long long)heapsize - allocated - need) < heapsize) {
     Extend(GrowthFor(need));
   }
@@ -426,7 +459,9 @@ static void CompareHeap(void) {
 
 static unsigned long replay_seed = 12345;
 
-static long Random(long n) {
+/* out of line, so that the generator's state, which may look like an address in the heap,
+   stays out of the registers that callers keep across a collection */
+static long __attribute__((__noinline__)) Random(long n) {
   replay_seed = replay_seed * 1103515245UL + 12345UL;
   return (long)((replay_seed >> 8 & 0xFFFFFF) % (unsigned long)n);
 }
@@ -456,6 +491,7 @@ static void __attribute__((__noinline__)) Allocate(int k, int kind, long n) {
     __SYSNEW(p, n);
     s = (n + 31) & ~15;
   }
+  replay_new = (unsigned long)p;
   b = NewRec(s);
   if (b < 0 || blocks[b].adr + 4 != (unsigned long)p) {
     printf("block of %lu bytes at %p, model %#lx\n", s, p, b < 0 ? 0 : blocks[b].adr + 4);
@@ -495,7 +531,7 @@ static void __attribute__((__noinline__)) Step(long i) {
     replay_roots[k] = NIL;
   } else {
     SYSTEM_GC(0);
-    Collect();
+    Collect(0);
     CompareHeap();
   }
 }
@@ -531,7 +567,7 @@ export int main(int argc, char **argv) {
   }
   if (!broken) {
     SYSTEM_GC(0);
-    Collect();
+    Collect(0);
     CompareHeap();
   }
   if (broken || check_failures > 0) {
