@@ -52,6 +52,16 @@ void Entier(Node n, INTEGER prec);
 void ActualPar(Node n, Object fp);
 void TypeOf(Node n);
 
+// --- open arrays whose designator calls a procedure, read through a temporary -----------------
+
+INTEGER DeclareTemps(Node s); // opens a block declaring the temporaries of statement s, if any
+void EndTemps(INTEGER count); // closes the block of DeclareTemps
+// "(temporary = pointer, " before an expression reading operand, or "temporary = pointer;"
+// before a statement; Unhoist closes what Hoist opened.
+void Hoist(Node operand, bool statement = false);
+void Unhoist(Node operand, bool statement = false);
+bool TempPointer(Node deref); // writes the temporary holding deref's pointer, if assigned
+
 // --- statements and the module -----------------------------------------------------------------
 
 void Module(Node prog);

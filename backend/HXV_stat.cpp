@@ -103,6 +103,8 @@ void Assignment(Node s) {
     HXM::Write(')');
     break;
   case HXT::StdCopy: // a string constant ends in 0X; an array may not
+    Hoist(r, true);
+    Hoist(l, true);
     W(IsConstant(r) ? "__COPY(" : "__COPYN(");
     expr(r, -1);
     W(", ");
@@ -114,6 +116,8 @@ void Assignment(Node s) {
     W(", ");
     Len(l, 0);
     HXM::Write(')');
+    Unhoist(l, true);
+    Unhoist(r, true);
     break;
   case HXT::StdSysGet:
     W("__GET(");
@@ -302,6 +306,7 @@ void stat(Node n, Object outerProc) {
     if (s->class_ != HXT::NodeTypeDescriptor) {
       HXC::BegStat();
     }
+    const INTEGER temps = DeclareTemps(s);
     bool endStat = false;
     switch (s->class_) {
     case HXT::NodeTypeDescriptor:
@@ -377,6 +382,7 @@ void stat(Node n, Object outerProc) {
     if (endStat) {
       HXC::EndStat();
     }
+    EndTemps(temps);
   }
 }
 
