@@ -60,7 +60,8 @@ void EndTemps(INTEGER count); // closes the block of DeclareTemps
 // before a statement; Unhoist closes what Hoist opened.
 void Hoist(Node operand, bool statement = false);
 void Unhoist(Node operand, bool statement = false);
-bool TempPointer(Node deref); // writes the temporary holding deref's pointer, if assigned
+bool TempPointer(Node deref);  // writes the temporary holding deref's pointer, if assigned
+bool Unassigned(Node operand); // operand has a temporary that no enclosing expression assigned
 
 // --- statements and the module -----------------------------------------------------------------
 

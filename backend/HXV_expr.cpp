@@ -522,7 +522,14 @@ void OpenIndex(Node n, INTEGER designPrec) {
     ++dims;
   }
   const bool partial = IsOpenArray(n->typ);
-  if (partial) {
+  const bool own = Unassigned(a); // an element through a pointer that calls: *(t = p, &t[i])
+  if (own) {
+    if (!partial) {
+      W("(*");
+    }
+    Hoist(a);
+  }
+  if (partial || own) {
     HXM::Write('&');
   }
   design(a, designPrec);
@@ -553,6 +560,12 @@ void OpenIndex(Node n, INTEGER designPrec) {
     }
   }
   HXM::Write(']');
+  if (own) {
+    Unhoist(a);
+    if (!partial) {
+      HXM::Write(')');
+    }
+  }
 }
 
 void TypeGuard(Node n, INTEGER designPrec) {

@@ -1,6 +1,7 @@
 // HXV: open arrays reached through a designator that calls a procedure (texts[Next()]^). Where
-// such an array's data and lengths are both read (COPY, string relations, actual parameters),
-// its pointer is taken once into a temporary, declared in a block around the statement.
+// such an array's data and lengths are both read (COPY, string relations, actual parameters,
+// elements with their index checks), its pointer is taken once into a temporary, declared in a
+// block around the statement.
 #include "HXV.h"
 
 #include "HXC.h"
@@ -64,6 +65,8 @@ void ScanOne(Node n) {
   if (IsStringRelation(n)) {
     Note(n->left);
     Note(n->right);
+  } else if (n->class_ == HXT::NodeIndex && IsOpenArray(n->left->typ)) {
+    Note(n->left);
   } else if (n->class_ == HXT::NodeCall) {
     for (Node a = n->right; a != nullptr; a = a->link) {
       Note(a);
@@ -179,6 +182,12 @@ void Unhoist(Node operand, bool statement) {
       HXM::Write(')');
     }
   }
+}
+
+bool Unassigned(Node operand) {
+  Node d = CallingDeref(operand);
+  const INTEGER i = d != nullptr ? Find(d) : -1;
+  return i >= 0 && !temps[i].active;
 }
 
 bool TempPointer(Node deref) {

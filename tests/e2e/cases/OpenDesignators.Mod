@@ -9,7 +9,7 @@ TYPE Text = POINTER TO ARRAY OF CHAR;
 
 VAR
   texts: ARRAY 2 OF Text; anon: ARRAY 2 OF POINTER TO ARRAY OF CHAR;
-  grids: ARRAY 2 OF POINTER TO ARRAY OF ARRAY OF CHAR;
+  grids: ARRAY 2 OF POINTER TO ARRAY OF ARRAY OF CHAR; nums: ARRAY 2 OF POINTER TO ARRAY OF INTEGER;
   calls, i: INTEGER; d: ARRAY 16 OF CHAR;
 
 (* 1 on the first call since the counter was cleared, 0 on a second one *)
@@ -93,5 +93,10 @@ BEGIN
   FOR i := 0 TO 2 DO Fill(grids[1][i], CHR(ORD("a") + i)) END; grids[0][0][0] := 0X;
   Rows(grids[Next()]^); Calls; Show(grids[Next()]^[2]); Calls;
   COPY("xy", grids[Next()]^[1]); Calls; Show(grids[1][1]); Bool(grids[Next()]^[2] = "ccc"); Calls;
-  Out.Ln
+  Out.Ln;
+  (* elements, whose index is checked against the array's own length *)
+  Texts(0, 1); texts[Next()]^[5] := "!"; Calls; Out.Char(texts[1][5]); Out.Char(" ");
+  Out.Char(grids[Next()]^[2, 1]); Calls; Out.Char(CAP(grids[Next()]^[1][1])); Calls;
+  NEW(nums[0], 1); NEW(nums[1], 4); nums[1][3] := 5; INC(nums[Next()]^[3], 2); Calls;
+  Out.Int(nums[1][3]); Out.Char(" "); Out.Int(nums[Next()]^[nums[Next()]^[0] + 3]); Calls; Out.Ln
 END OpenDesignators.
