@@ -354,8 +354,8 @@ void Relation(Node n, INTEGER exprPrec) {
   Node l = n->left;
   Node r = n->right;
   if (l->typ->form == HXT::FormString || l->typ->form == HXT::FormStructured) {
-    Hoist(l);
-    Hoist(r);
+    const bool hoistedL = Hoist(l);
+    const bool hoistedR = Hoist(r);
     W("__STRCMPN(");
     expr(l, -1);
     W(", ");
@@ -367,8 +367,12 @@ void Relation(Node n, INTEGER exprPrec) {
     HXM::Write(')');
     HXC::Cmp(n->subcl);
     HXM::Write('0');
-    Unhoist(r);
-    Unhoist(l);
+    if (hoistedR) {
+      Unhoist(r);
+    }
+    if (hoistedL) {
+      Unhoist(l);
+    }
     return;
   }
   expr(l, exprPrec);
@@ -443,9 +447,7 @@ void DyadicOp(Node n, INTEGER exprPrec) {
 
 void Call(Node n) {
   Node l = n->left;
-  for (Node a = n->right; a != nullptr; a = a->link) {
-    Hoist(a);
-  }
+  const std::vector<Node> hoisted = HoistArguments(n, false);
   if (l->obj != nullptr && l->obj->mode == HXT::ModeMethod) {
     Object proc;
     if (l->subcl == HXT::SuperCall) {
@@ -463,9 +465,7 @@ void Call(Node n) {
     design(l, 11);
   }
   ActualPar(n->right, n->obj);
-  for (Node a = n->right; a != nullptr; a = a->link) {
-    Unhoist(a);
-  }
+  UnhoistArguments(hoisted, false);
 }
 
 } // namespace
@@ -527,7 +527,7 @@ void OpenIndex(Node n, INTEGER designPrec) {
     if (!partial) {
       W("(*");
     }
-    Hoist(a);
+    Hoist(a, false);
   }
   if (partial || own) {
     HXM::Write('&');

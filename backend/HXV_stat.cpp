@@ -102,9 +102,9 @@ void Assignment(Node s) {
     expr(r, -1);
     HXM::Write(')');
     break;
-  case HXT::StdCopy: // a string constant ends in 0X; an array may not
-    Hoist(r, true);
-    Hoist(l, true);
+  case HXT::StdCopy: { // a string constant ends in 0X; an array may not
+    const bool hoistedR = Hoist(r, true);
+    const bool hoistedL = Hoist(l, true);
     W(IsConstant(r) ? "__COPY(" : "__COPYN(");
     expr(r, -1);
     W(", ");
@@ -116,9 +116,14 @@ void Assignment(Node s) {
     W(", ");
     Len(l, 0);
     HXM::Write(')');
-    Unhoist(l, true);
-    Unhoist(r, true);
+    if (hoistedL) {
+      Unhoist(l, true);
+    }
+    if (hoistedR) {
+      Unhoist(r, true);
+    }
     break;
+  }
   case HXT::StdSysGet:
     W("__GET(");
     expr(r, -1);
@@ -314,10 +319,13 @@ void stat(Node n, Object outerProc) {
     case HXT::NodeBody:
       Body(s, outerProc);
       break;
-    case HXT::NodeCall:
+    case HXT::NodeCall: {
+      const std::vector<Node> hoisted = HoistArguments(s, true);
       expr(s, -1);
+      UnhoistArguments(hoisted, true);
       endStat = true;
       break;
+    }
     case HXT::NodeAssignment:
       Assignment(s);
       endStat = true;

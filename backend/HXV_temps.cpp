@@ -152,11 +152,11 @@ void EndTemps(INTEGER count) {
   }
 }
 
-void Hoist(Node operand, bool statement) {
+bool Hoist(Node operand, bool statement) {
   Node d = CallingDeref(operand);
   const INTEGER i = d != nullptr ? Find(d) : -1;
   if (i < 0 || temps[i].active) {
-    return;
+    return false;
   }
   if (!statement) {
     HXM::Write('(');
@@ -171,16 +171,29 @@ void Hoist(Node operand, bool statement) {
     W(", ");
   }
   temps[i].active = true;
+  return true;
 }
 
 void Unhoist(Node operand, bool statement) {
-  Node d = CallingDeref(operand);
-  const INTEGER i = d != nullptr ? Find(d) : -1;
-  if (i >= 0 && temps[i].active) {
-    temps[i].active = false;
-    if (!statement) {
-      HXM::Write(')');
+  temps[Find(CallingDeref(operand))].active = false;
+  if (!statement) {
+    HXM::Write(')');
+  }
+}
+
+std::vector<Node> HoistArguments(Node call, bool statement) {
+  std::vector<Node> hoisted;
+  for (Node a = call->right; a != nullptr; a = a->link) {
+    if (Hoist(a, statement)) {
+      hoisted.push_back(a);
     }
+  }
+  return hoisted;
+}
+
+void UnhoistArguments(const std::vector<Node> &hoisted, bool statement) {
+  for (Node a : hoisted) {
+    Unhoist(a, statement);
   }
 }
 
