@@ -5,6 +5,8 @@
 #include "HXM.h"
 #include "HXT.h"
 
+#include <vector>
+
 namespace HXV {
 
 using HXM::INTEGER;
@@ -51,6 +53,19 @@ void Convert(Node n, INTEGER form, INTEGER prec);
 void Entier(Node n, INTEGER prec);
 void ActualPar(Node n, Object fp);
 void TypeOf(Node n);
+
+// --- open arrays whose designator calls a procedure, read through a temporary -----------------
+
+INTEGER DeclareTemps(Node s); // opens a block declaring the temporaries of statement s, if any
+void EndTemps(INTEGER count); // closes the block of DeclareTemps
+// "(temporary = pointer, " before an expression reading operand, or "temporary = pointer;"
+// before a statement, unless assigned already; TRUE when written. Unhoist closes it.
+bool Hoist(Node operand, bool statement = false);
+void Unhoist(Node operand, bool statement = false);
+std::vector<Node> HoistArguments(Node call, bool statement); // those written, for Unhoist
+void UnhoistArguments(const std::vector<Node> &hoisted, bool statement);
+bool TempPointer(Node deref);  // writes the temporary holding deref's pointer, if assigned
+bool Unassigned(Node operand); // operand has a temporary that no enclosing expression assigned
 
 // --- statements and the module -----------------------------------------------------------------
 

@@ -354,6 +354,8 @@ void Relation(Node n, INTEGER exprPrec) {
   Node l = n->left;
   Node r = n->right;
   if (l->typ->form == HXT::FormString || l->typ->form == HXT::FormStructured) {
+    const bool hoistedL = Hoist(l);
+    const bool hoistedR = Hoist(r);
     W("__STRCMPN(");
     expr(l, -1);
     W(", ");
@@ -365,6 +367,12 @@ void Relation(Node n, INTEGER exprPrec) {
     HXM::Write(')');
     HXC::Cmp(n->subcl);
     HXM::Write('0');
+    if (hoistedR) {
+      Unhoist(r);
+    }
+    if (hoistedL) {
+      Unhoist(l);
+    }
     return;
   }
   expr(l, exprPrec);
@@ -439,6 +447,7 @@ void DyadicOp(Node n, INTEGER exprPrec) {
 
 void Call(Node n) {
   Node l = n->left;
+  const std::vector<Node> hoisted = HoistArguments(n, false);
   if (l->obj != nullptr && l->obj->mode == HXT::ModeMethod) {
     Object proc;
     if (l->subcl == HXT::SuperCall) {
@@ -456,6 +465,7 @@ void Call(Node n) {
     design(l, 11);
   }
   ActualPar(n->right, n->obj);
+  UnhoistArguments(hoisted, false);
 }
 
 } // namespace
@@ -512,7 +522,14 @@ void OpenIndex(Node n, INTEGER designPrec) {
     ++dims;
   }
   const bool partial = IsOpenArray(n->typ);
-  if (partial) {
+  const bool own = Unassigned(a); // an element through a pointer that calls: *(t = p, &t[i])
+  if (own) {
+    if (!partial) {
+      W("(*");
+    }
+    Hoist(a, false);
+  }
+  if (partial || own) {
     HXM::Write('&');
   }
   design(a, designPrec);
@@ -543,6 +560,12 @@ void OpenIndex(Node n, INTEGER designPrec) {
     }
   }
   HXM::Write(']');
+  if (own) {
+    Unhoist(a);
+    if (!partial) {
+      HXM::Write(')');
+    }
+  }
 }
 
 void TypeGuard(Node n, INTEGER designPrec) {
@@ -643,7 +666,9 @@ void design(Node n, INTEGER prec) {
     break;
   case HXT::NodeDeref:
     if (IsOpenArray(n->typ)) {
-      design(l, 10);
+      if (!TempPointer(n)) {
+        design(l, 10);
+      }
       W("->data");
     } else {
       HXM::Write('*');
@@ -702,25 +727,10 @@ void Index(Node n, Node d, INTEGER prec, INTEGER dim) {
   HXM::Write(')');
 }
 
-namespace {
-
-// TRUE when the length of array n is read through a designator that calls a procedure.
-bool LenCalls(Node n) {
-  while (n->class_ == HXT::NodeIndex && IsOpenArray(n->typ)) {
-    n = n->left;
-  }
-  return n->class_ == HXT::NodeDeref && IsOpenArray(n->typ) && SideEffects(n->left);
-}
-
-} // namespace
-
-// An array whose length would call a procedure a second time is bounded by its 0X alone.
 void StringLen(Node n) {
   if (n->class_ == HXT::NodeConstant) {
     HXM::WriteInt(n->conval->intval2);
     HXM::PromoteIntConstToLInt();
-  } else if (LenCalls(n)) {
-    HXM::WriteInt(HXM::MaxLInt);
   } else {
     Len(n, 0);
   }
@@ -737,7 +747,9 @@ void Len(Node n, LONGINT dim) {
       typ = typ->BaseTyp;
     }
     if (IsOpenArray(typ)) {
-      design(n->left, 10);
+      if (!TempPointer(n)) {
+        design(n->left, 10);
+      }
       W("->len[");
       HXM::WriteInt(dim);
       HXM::Write(']');

@@ -102,7 +102,9 @@ void Assignment(Node s) {
     expr(r, -1);
     HXM::Write(')');
     break;
-  case HXT::StdCopy: // a string constant ends in 0X; an array may not
+  case HXT::StdCopy: { // a string constant ends in 0X; an array may not
+    const bool hoistedR = Hoist(r, true);
+    const bool hoistedL = Hoist(l, true);
     W(IsConstant(r) ? "__COPY(" : "__COPYN(");
     expr(r, -1);
     W(", ");
@@ -114,7 +116,14 @@ void Assignment(Node s) {
     W(", ");
     Len(l, 0);
     HXM::Write(')');
+    if (hoistedL) {
+      Unhoist(l, true);
+    }
+    if (hoistedR) {
+      Unhoist(r, true);
+    }
     break;
+  }
   case HXT::StdSysGet:
     W("__GET(");
     expr(r, -1);
@@ -302,6 +311,7 @@ void stat(Node n, Object outerProc) {
     if (s->class_ != HXT::NodeTypeDescriptor) {
       HXC::BegStat();
     }
+    const INTEGER temps = DeclareTemps(s);
     bool endStat = false;
     switch (s->class_) {
     case HXT::NodeTypeDescriptor:
@@ -309,10 +319,13 @@ void stat(Node n, Object outerProc) {
     case HXT::NodeBody:
       Body(s, outerProc);
       break;
-    case HXT::NodeCall:
+    case HXT::NodeCall: {
+      const std::vector<Node> hoisted = HoistArguments(s, true);
       expr(s, -1);
+      UnhoistArguments(hoisted, true);
       endStat = true;
       break;
+    }
     case HXT::NodeAssignment:
       Assignment(s);
       endStat = true;
@@ -377,6 +390,7 @@ void stat(Node n, Object outerProc) {
     if (endStat) {
       HXC::EndStat();
     }
+    EndTemps(temps);
   }
 }
 
