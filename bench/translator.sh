@@ -65,7 +65,9 @@ for k in Sieve Swaps Queens MatMul QSort Build; do
     >"$k.log" 2>&1 || fail "$k.Mod does not translate or compile, see $work/$k.log"
   (cd nochecks && CFLAGS=-O2 "$brenz" "$here/kernels/Print.Mod" "$here/kernels/$k.Mod" -mxta) \
     >"$k-xta.log" 2>&1 || fail "$k.Mod -xta does not translate or compile, see $work/$k-xta.log"
-  $cc -fPIC -g $flags -O2 "$here/kernels/$c.c" -o "$c" -lm || fail "$c.c does not compile"
+  # rounded as the Oberon kernels are, so that both print the same
+  $cc -fPIC -g -ffp-contract=off $flags -O2 "$here/kernels/$c.c" -o "$c" -lm \
+    || fail "$c.c does not compile"
   want=$("./$c")
   [ "$(checks/$k)" = "$want" ] || fail "$k prints $(checks/$k), C prints $want"
   [ "$(nochecks/$k)" = "$want" ] || fail "$k -xta prints $(nochecks/$k), C prints $want"

@@ -23,9 +23,10 @@ void Init() {
   const std::string prefix = version::prefix;
   const std::string incPath0 = std::string("src/lib/system/linux/") + version::compiler;
   const std::string incPath1 = "lib/brenz/obj ";
-  // Generated C relies on wrapping signed arithmetic and on storage read through
-  // pointers of other types (SYSTEM.VAL), at every optimisation level.
-  ccOpt = " -fPIC -g -fwrapv -fno-strict-aliasing ";
+  // Generated C relies on wrapping signed arithmetic, on storage read through pointers
+  // of other types (SYSTEM.VAL) and on each real operation rounding on its own (no fused
+  // multiply-add), at every optimisation level.
+  ccOpt = " -fPIC -g -fwrapv -fno-strict-aliasing -ffp-contract=off ";
   if (*version::targetFlags != '\0') {
     ccOpt += std::string(version::targetFlags) + " ";
   }

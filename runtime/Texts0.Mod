@@ -287,8 +287,7 @@ BEGIN
       NEW(a); CopyElem(E, a); a.file := E.file; a.org := E.org; a.span := E.span;
       a.mod := E.mod; a.proc := E.proc; msg(CopyMsg).e := a
     ELSIF msg IS IdentifyMsg THEN
-      COPY(E.mod, msg(IdentifyMsg).mod); COPY(E.proc, msg(IdentifyMsg).proc);
-      msg(IdentifyMsg).mod[31] := 1X
+      COPY(E.mod, msg(IdentifyMsg).mod); COPY(E.proc, msg(IdentifyMsg).proc)
     ELSIF msg IS FileMsg THEN
       IF msg(FileMsg).id = FileMsgStore THEN
         Files0.Set(r, E.file, E.org); CopyBytes(r, msg(FileMsg).r, E.span)
@@ -1066,11 +1065,11 @@ BEGIN
 END StoreAscii;
 
 (* Asks e under which names it is stored; TRUE when it is stored: its answer names a module,
-   or bears the mark of an alien, which is stored back whatever its names. *)
+   or it is an alien, which is stored back whatever its names. *)
 PROCEDURE Identify(e: Elem; VAR id: IdentifyMsg): BOOLEAN;
 BEGIN
-  id.mod[0] := 0X; id.mod[NameLen - 1] := 0X; id.proc[0] := 0X; e.handle(e, id);
-  RETURN (id.mod[0] # 0X) OR (id.mod[NameLen - 1] = 1X)
+  id.mod[0] := 0X; id.proc[0] := 0X; e.handle(e, id);
+  RETURN (id.mod[0] # 0X) OR (e IS Alien)
 END Identify;
 
 (* Writes T as a text block at r, without tag bytes. Fonts beyond the 31st are stored

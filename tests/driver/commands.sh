@@ -12,9 +12,9 @@ done
 PATH=$stand_in:$PATH
 unset CFLAGS
 
-opts="-fPIC -g -fwrapv -fno-strict-aliasing -I /opt/brenz-1.1/src/lib/system/linux/gcc/armv6j_hardfp -I /opt/brenz-1.1/lib/brenz/obj"
+opts="-fPIC -g -fwrapv -fno-strict-aliasing -ffp-contract=off -I /opt/brenz-1.1/src/lib/system/linux/gcc/armv6j_hardfp -I /opt/brenz-1.1/lib/brenz/obj"
 libs="-lMelvaskOberon -L. -L/opt/brenz-1.1/lib"
-link_opts=" -fPIC -g -fwrapv -fno-strict-aliasing -I /opt/brenz-1.1/src/lib/system/linux/gcc/armv6j_hardfp -I /opt/brenz-1.1/lib/brenz/obj   $libs "
+link_opts=" -fPIC -g -fwrapv -fno-strict-aliasing -ffp-contract=off -I /opt/brenz-1.1/src/lib/system/linux/gcc/armv6j_hardfp -I /opt/brenz-1.1/lib/brenz/obj   $libs "
 
 # module NAME...: a source NAME.Mod of an empty module for each NAME.
 module() {

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string opts = " -fPIC -g -fwrapv -fno-strict-aliasing"
+const std::string opts = " -fPIC -g -fwrapv -fno-strict-aliasing -ffp-contract=off"
                          " -I /opt/brenz-1.1/src/lib/system/linux/gcc/armv6j_hardfp"
                          " -I /opt/brenz-1.1/lib/brenz/obj ";
 const std::string libs = " -lMelvaskOberon -L. -L/opt/brenz-1.1/lib ";
@@ -82,7 +82,7 @@ protected:
 TEST_F(StandInCompiler, AssembleRunsTheCompileCommand) {
   setenv("STANDIN_STATUS", "0", 1);
   EXPECT_TRUE(extTools::Assemble("M"));
-  EXPECT_EQ(Args(), "-c\n-fPIC\n-g\n-fwrapv\n-fno-strict-aliasing\n-I\n"
+  EXPECT_EQ(Args(), "-c\n-fPIC\n-g\n-fwrapv\n-fno-strict-aliasing\n-ffp-contract=off\n-I\n"
                     "/opt/brenz-1.1/src/lib/system/linux/gcc/armv6j_hardfp\n"
                     "-I\n/opt/brenz-1.1/lib/brenz/obj\nM.c\n");
   setenv("STANDIN_STATUS", "1", 1);
@@ -93,7 +93,8 @@ TEST_F(StandInCompiler, LinkMainPrintsAndRunsTheLinkCommand) {
   setenv("STANDIN_STATUS", "0", 1);
   std::fflush(stdout);
   EXPECT_TRUE(extTools::LinkMain("M", true, " A.o "));
-  EXPECT_EQ(Args(), "M.c\nA.o\n-static\n-o\nM\n-fPIC\n-g\n-fwrapv\n-fno-strict-aliasing\n-I\n"
+  EXPECT_EQ(Args(), "M.c\nA.o\n-static\n-o\nM\n-fPIC\n-g\n-fwrapv\n-fno-strict-aliasing\n"
+                    "-ffp-contract=off\n-I\n"
                     "/opt/brenz-1.1/src/lib/system/linux/gcc/armv6j_hardfp\n-I\n"
                     "/opt/brenz-1.1/lib/brenz/obj\n-lMelvaskOberon\n-L.\n-L/opt/brenz-1.1/lib\n");
   setenv("STANDIN_STATUS", "2", 1);

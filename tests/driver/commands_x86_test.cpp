@@ -13,9 +13,10 @@ namespace {
 TEST(Commands, CompilerCommandAndTargetFlags) {
   unsetenv("CFLAGS");
   extTools::Init();
-  const std::string opts = " -fPIC -g -fwrapv -fno-strict-aliasing -msse2 -mfpmath=sse"
-                           " -I /opt/brenz-1.1/src/lib/system/linux/gcc/x86"
-                           " -I /opt/brenz-1.1/lib/brenz/obj  ";
+  const std::string opts =
+      " -fPIC -g -fwrapv -fno-strict-aliasing -ffp-contract=off -msse2 -mfpmath=sse"
+      " -I /opt/brenz-1.1/src/lib/system/linux/gcc/x86"
+      " -I /opt/brenz-1.1/lib/brenz/obj  ";
   EXPECT_EQ(extTools::CompileCommand("M"), "i686-linux-gnu-gcc  -c  " + opts + "M.c");
   EXPECT_EQ(extTools::LinkCommand("M", true, " A.o "),
             "i686-linux-gnu-gcc  M.c A.o  -static  -o M " + opts +
