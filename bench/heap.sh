@@ -17,16 +17,7 @@ fail() {
   exit 1
 }
 
-once() {
-  s=$(date +%s%N)
-  "$@" >/dev/null 2>&1
-  e=$(date +%s%N)
-  echo $((e - s))
-}
-
-min() {
-  if [ -z "$1" ] || [ "$2" -lt "$1" ]; then echo "$2"; else echo "$1"; fi
-}
+. "$here/timing.sh"
 
 mkdir -p "$work/checks" "$work/nochecks" && cd "$work" || fail "no directory $work"
 (cd checks && CFLAGS=-O2 "$brenz" "$here/kernels/Print.Mod" "$here/heap/$name.Mod" -m) \
