@@ -573,7 +573,7 @@ END Delete;
 (* Moves old onto new by copying, for names on different file systems: the copy is made under
    a temporary name beside new and renamed onto it once it is whole. *)
 PROCEDURE Copy(VAR old, new: ARRAY OF CHAR; VAR res: INTEGER);
-  VAR src, dst, errno: LONGINT; done: BOOLEAN; temp: ARRAY 512 OF CHAR;
+  VAR src, dst, errno: LONGINT; done: BOOLEAN; temp: Path;
 BEGIN
   src := openReadOnly(old);
   IF src < 0 THEN res := 2; RETURN END;

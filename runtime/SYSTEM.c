@@ -9,7 +9,6 @@
 /* halt codes raised here; SYSTEM.h raises the others */
 enum {
   TrapAssert = -1,
-  TrapIndex = -2,
   TrapRange = -8,
   TrapInterrupted = -9,
   TrapOutOfMemory = -10, /* the system refuses memory, or a block beyond the address range */
@@ -193,36 +192,16 @@ void SYSTEM_ENUMR(char *adr, long *typ, long size, long n, void (*P)(SYSTEM_PTR)
 
 /* checks and arithmetic */
 
-long SYSTEM_XCHK(long i, long ub) {
-  if ((unsigned long)i >= (unsigned long)ub) {
-    SYSTEM_HALT(TrapIndex);
-  }
-  return i;
-}
+long SYSTEM_XCHK(long i, long ub) { return SYSTEM_Xchk(i, ub); }
 
 #if SYSTEM_INTTYPES
-long SYSTEM_XCHK64(SYSTEM_INT64 i, long ub) {
-  if ((SYSTEM_UBITS)i >= (SYSTEM_UBITS)ub) {
-    SYSTEM_HALT(TrapIndex);
-  }
-  return (long)i;
-}
+long SYSTEM_XCHK64(SYSTEM_INT64 i, long ub) { return SYSTEM_Xchk64(i, ub); }
 #endif
 
-long SYSTEM_RCHK(long i, long ub) {
-  if ((unsigned long)i >= (unsigned long)ub) {
-    SYSTEM_HALT(TrapRange);
-  }
-  return i;
-}
+long SYSTEM_RCHK(long i, long ub) { return SYSTEM_Rchk(i, ub); }
 
 #if SYSTEM_INTTYPES
-SYSTEM_INT64 SYSTEM_RCHK64(SYSTEM_INT64 i, SYSTEM_INT64 ub) {
-  if ((SYSTEM_UBITS)i >= (SYSTEM_UBITS)ub) {
-    SYSTEM_HALT(TrapRange);
-  }
-  return i;
-}
+SYSTEM_INT64 SYSTEM_RCHK64(SYSTEM_INT64 i, SYSTEM_INT64 ub) { return SYSTEM_Rchk64(i, ub); }
 #endif
 
 long SYSTEM_ASH(long i, long n) { return SYSTEM_Ash(i, n); }
