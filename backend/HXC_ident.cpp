@@ -6,6 +6,7 @@ namespace HXC {
 
 INTEGER indentLevel;
 bool ptrinit, mainprog, ansi;
+bool collects;
 std::string BodyNameExt;
 SHORTINT hashtab[HashSize];
 SHORTINT keynext[NofKeywords];
