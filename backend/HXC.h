@@ -2,6 +2,7 @@
 // declaration lists and prototypes, procedure frames, type descriptors and the file frames.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "HXM.h"
@@ -43,7 +44,8 @@ constexpr int HashSize = 105;
 
 extern INTEGER indentLevel;
 extern bool ptrinit, mainprog, ansi;
-extern bool collects; // the procedure being written calls a procedure or allocates
+extern bool collects;             // the procedure being written calls a procedure or allocates
+extern std::set<Object> bases;    // its variables indexed at run-time offsets or passed on
 extern std::string BodyNameExt;
 extern SHORTINT hashtab[HashSize];    // first keyword of a hash value, or -1
 extern SHORTINT keynext[NofKeywords]; // next keyword of the same hash value, or -1

@@ -5,6 +5,8 @@
 #include "HXC.h"
 #include "Kernel0.h"
 
+#include <set>
+
 namespace HXV {
 
 ExitInfo exit;
@@ -225,6 +227,55 @@ bool MayCollect(Node n) {
   return false;
 }
 
+bool IsSelector(Node n, bool deref) {
+  return n->class_ == HXT::NodeField || n->class_ == HXT::NodeIndex ||
+         n->class_ == HXT::NodeTypeGuard || n->class_ == HXT::NodeEqualityGuard ||
+         (deref && n->class_ == HXT::NodeDeref);
+}
+
+Object Variable(Node n) {
+  const bool var = n->class_ == HXT::NodeVariable || n->class_ == HXT::NodeReferenceParam;
+  return var ? n->obj : nullptr;
+}
+
+// The variable that holds the address of the storage that designator n selects within: a
+// variable itself, or the pointer variable that one dereference below the selectors reads.
+Object Base(Node n) {
+  while (IsSelector(n, false)) {
+    n = n->left;
+  }
+  return Variable(n->class_ == HXT::NodeDeref ? n->left : n);
+}
+
+bool IsComposite(Struct typ) {
+  return typ->comp == HXT::CompositionFixedArray || typ->comp == HXT::CompositionOpenArray ||
+         typ->comp == HXT::CompositionRecord;
+}
+
+// The variables whose values the C compiler may hold only as addresses derived at offsets known
+// at run time: the base of an element with a variable index, and what the callee may index when
+// it is inlined: a variable passed on, and the base of an array or record passed by address.
+// A pointer loaded from a field is loaded again after every call.
+void NoteBases(Node n, std::set<Object> &bases) {
+  auto note = [&bases](Object var) {
+    if (var != nullptr) {
+      bases.insert(var);
+    }
+  };
+  for (; n != nullptr; n = n->link) {
+    if (n->class_ == HXT::NodeIndex && !IsConstant(n->right)) {
+      note(Base(n->left));
+    } else if (n->class_ == HXT::NodeCall) {
+      for (Node a = n->right; a != nullptr; a = a->link) {
+        note(IsComposite(a->typ) ? Base(a) : Variable(a));
+      }
+      note(Base(n->left));
+    }
+    NoteBases(n->left, bases);
+    NoteBases(n->right, bases);
+  }
+}
+
 void DefineTDescs(Node n) {
   for (; n != nullptr && n->class_ == HXT::NodeTypeDescriptor; n = n->link) {
     HXC::TDescDecl(n->typ);
@@ -248,6 +299,8 @@ void Body(Node s, Object outerProc) {
     stat(s->left, proc);
     --HXM::level;
     HXC::collects = MayCollect(s->right);
+    HXC::bases.clear();
+    NoteBases(s->right, HXC::bases);
     HXC::EnterProc(proc);
     stat(s->right, proc);
     HXC::ExitProc(proc, true, ImplicitReturn(s->right));
