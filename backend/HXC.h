@@ -2,6 +2,7 @@
 // declaration lists and prototypes, procedure frames, type descriptors and the file frames.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "HXM.h"
@@ -43,6 +44,8 @@ constexpr int HashSize = 105;
 
 extern INTEGER indentLevel;
 extern bool ptrinit, mainprog, ansi;
+extern bool collects;             // the procedure being written calls a procedure or allocates
+extern std::set<Object> bases;    // its variables indexed at run-time offsets or passed on
 extern std::string BodyNameExt;
 extern SHORTINT hashtab[HashSize];    // first keyword of a hash value, or -1
 extern SHORTINT keynext[NofKeywords]; // next keyword of the same hash value, or -1
@@ -110,6 +113,12 @@ void ProcPredefs(Object obj, SHORTINT vis);
 // --- procedure entry and exit -------------------------------------------------------------------
 
 bool HasLinkRecord(Object proc);
+// At each end of a procedure that collects, and where it cannot return, its pointers are
+// inputs of __KEEP.
+bool KeepsPointers(Object proc);
+// One __KEEP line per pointer, the first continuing the current line unless indent; TRUE when
+// anything was written.
+bool KeepPointers(Object proc, bool indent);
 void DefineInter(Object proc);
 void EnterProc(Object proc);
 void ExitProc(Object proc, bool eoBlock, bool implicitRet);

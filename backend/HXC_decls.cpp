@@ -27,6 +27,8 @@ bool IsVarRecord(Object obj) {
 
 } // namespace
 
+// A local of a traced pointer type starts as NIL also without option p: the procedure's exits
+// read it (__KEEP).
 void IdentList(Object obj, INTEGER vis) {
   Struct base = nullptr;
   SHORTINT lastvis = 0;
@@ -74,8 +76,8 @@ void IdentList(Object obj, INTEGER vis) {
       Ident(obj);
       HXM::WriteString("__typ");
       base = nullptr;
-    } else if (ptrinit && vis == declBody && obj->mnolev > 0 &&
-               obj->typ->form == HXT::FormPointer) {
+    } else if (vis == declBody && obj->mnolev > 0 && obj->typ->form == HXT::FormPointer &&
+               (ptrinit || NofPtrs(obj->typ) > 0)) {
       HXM::WriteString(" = NIL");
     }
   }

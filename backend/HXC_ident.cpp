@@ -6,6 +6,8 @@ namespace HXC {
 
 INTEGER indentLevel;
 bool ptrinit, mainprog, ansi;
+bool collects;
+std::set<Object> bases;
 std::string BodyNameExt;
 SHORTINT hashtab[HashSize];
 SHORTINT keynext[NofKeywords];

@@ -21,9 +21,105 @@ void ArrayTypeName(Struct typ) {
 
 void ScopeName(Object proc) { Name(proc->scope->name); }
 
+// A pointer the procedure holds in a C variable of its own (a VAR parameter, a value parameter
+// of a traced pointer type or of an array type used in place, a local of a traced pointer type)
+// from which it forms addresses at run-time offsets or which it passes on.
+bool Kept(Object var, bool param) {
+  if (bases.count(var) == 0) {
+    return false;
+  }
+  if (var->mode == HXT::ModeReferenceParam) {
+    return true;
+  }
+  if (var->mode != HXT::ModeVariable) {
+    return false;
+  }
+  if (IsArray(var->typ)) {
+    return param && var->typ->sysflag != 0;
+  }
+  return var->typ->form == HXT::FormPointer && NofPtrs(var->typ) > 0;
+}
+
+// A record or array with traced pointers held in the procedure's own storage: a local, a record
+// value parameter, or the copy of an array value parameter.
+bool Rooted(Object var, bool param) {
+  Struct typ = var->typ;
+  if (var->mode != HXT::ModeVariable || typ->form == HXT::FormPointer) {
+    return false;
+  }
+  if (param && IsArray(typ)) {
+    Struct elem = typ;
+    for (; IsArray(elem); elem = elem->BaseTyp) {
+    }
+    return typ->sysflag == 0 && NofPtrs(elem) > 0;
+  }
+  return NofPtrs(typ) > 0;
+}
+
+// __KEEP(x) for the address of the storage of each rooted variable; arrays copied on entry are
+// reached through their parameter.
+void Roots(Object var, bool param) {
+  for (; collects && var != nullptr && var->mode != HXT::ModeMethod; var = var->link) {
+    if (Rooted(var, param)) {
+      BegStat();
+      HXM::WriteString("__KEEP(");
+      if (!(param && IsArray(var->typ))) {
+        HXM::Write('&');
+      }
+      Ident(var);
+      HXM::Write(')');
+      EndStat();
+    }
+  }
+}
+
+// Visits the kept pointers of proc: its parameters, then its locals.
+template <typename Visit> void EachKept(Object proc, Visit visit) {
+  if (!collects) {
+    return;
+  }
+  for (Object par = proc->link; par != nullptr; par = par->link) {
+    if (Kept(par, true)) {
+      visit(par);
+    }
+  }
+  for (Object var = proc->scope->scope; var != nullptr && var->mode != HXT::ModeMethod;
+       var = var->link) {
+    if (Kept(var, false)) {
+      visit(var);
+    }
+  }
+}
+
+void Keep(Object var) {
+  HXM::WriteString("__KEEP(");
+  Ident(var);
+  HXM::Write(')');
+  EndStat();
+}
+
 } // namespace
 
 bool HasLinkRecord(Object proc) { return !proc->scope->leaf; }
+
+bool KeepsPointers(Object proc) {
+  bool any = false;
+  EachKept(proc, [&any](Object) { any = true; });
+  return any;
+}
+
+bool KeepPointers(Object proc, bool indent) {
+  bool written = false;
+  EachKept(proc, [&indent, &written](Object var) {
+    if (indent) {
+      BegStat();
+    }
+    indent = true;
+    written = true;
+    Keep(var);
+  });
+  return written;
+}
 
 void DefineInter(Object proc) {
   HXM::WriteString("static struct ");
@@ -117,6 +213,8 @@ void EnterProc(Object proc) {
     HXM::Write(')');
     EndStat();
   }
+  Roots(proc->link, true);
+  Roots(proc->scope->scope, false);
   if (!link) {
     return;
   }
@@ -194,6 +292,7 @@ void ExitProc(Object proc, bool eoBlock, bool implicitRet) {
     written = true;
   };
   if (implicitRet && proc->typ != HXT::notyp) {
+    KeepPointers(proc, true);
     HXM::WriteString("\t__RETCHK;");
     HXM::WriteLn();
   } else if (!eoBlock || implicitRet) {
@@ -213,6 +312,10 @@ void ExitProc(Object proc, bool eoBlock, bool implicitRet) {
         EndStat();
       }
     }
+    EachKept(proc, [&Line](Object var) {
+      Line();
+      Keep(var);
+    });
   }
   if (eoBlock) {
     EndBlk();

@@ -17,9 +17,11 @@ using HXT::Node;
 using HXT::Object;
 using HXT::Struct;
 
-// The innermost LOOP being written: C loops and switches opened inside it, its exit label.
+// The innermost LOOP being written: C loops and switches opened inside it, its exit label,
+// whether it has an EXIT.
 struct ExitInfo {
   INTEGER level, label;
+  bool taken;
 };
 
 extern INTEGER stamp;

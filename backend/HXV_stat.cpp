@@ -5,6 +5,8 @@
 #include "HXC.h"
 #include "Kernel0.h"
 
+#include <set>
+
 namespace HXV {
 
 ExitInfo exit;
@@ -167,8 +169,9 @@ void Assignment(Node s) {
   }
 }
 
-// RETURN of a value that calls procedures, in a procedure with a link record: the value is
-// taken into a temporary before the record is popped, since a nested procedure reads it.
+// RETURN of a value that calls procedures, in a procedure with a link record or pointers to
+// keep: the value is taken into a temporary before the record is popped, since a nested
+// procedure reads it, and before the pointers are kept, since the calls may collect.
 void ReturnThroughTemporary(Node v, Object proc, bool cast) {
   HXC::BegBlk();
   HXC::BegStat();
@@ -194,7 +197,7 @@ bool Return(Node s, Object proc) {
   }
   Node v = s->left;
   const bool cast = v != nullptr && v->typ->form == HXT::FormPointer && v->typ != proc->typ;
-  if (v != nullptr && HXC::HasLinkRecord(proc) && SideEffects(v)) {
+  if (v != nullptr && (HXC::HasLinkRecord(proc) || HXC::KeepsPointers(proc)) && SideEffects(v)) {
     ReturnThroughTemporary(v, proc, cast);
     return false;
   }
@@ -208,6 +211,69 @@ bool Return(Node s, Object proc) {
     expr(v, cast ? 10 : -1);
   }
   return true;
+}
+
+// Whether the statements or expressions from n on call a procedure or allocate: only then may
+// the collector run while the procedure is active.
+bool MayCollect(Node n) {
+  for (; n != nullptr; n = n->link) {
+    const bool allocates = n->class_ == HXT::NodeAssignment &&
+                           (n->subcl == HXT::StdNew || n->subcl == HXT::StdSysNew);
+    if (n->class_ == HXT::NodeCall || allocates || MayCollect(n->left) ||
+        MayCollect(n->right)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsSelector(Node n, bool deref) {
+  return n->class_ == HXT::NodeField || n->class_ == HXT::NodeIndex ||
+         n->class_ == HXT::NodeTypeGuard || n->class_ == HXT::NodeEqualityGuard ||
+         (deref && n->class_ == HXT::NodeDeref);
+}
+
+Object Variable(Node n) {
+  const bool var = n->class_ == HXT::NodeVariable || n->class_ == HXT::NodeReferenceParam;
+  return var ? n->obj : nullptr;
+}
+
+// The variable that holds the address of the storage that designator n selects within: a
+// variable itself, or the pointer variable that one dereference below the selectors reads.
+Object Base(Node n) {
+  while (IsSelector(n, false)) {
+    n = n->left;
+  }
+  return Variable(n->class_ == HXT::NodeDeref ? n->left : n);
+}
+
+bool IsComposite(Struct typ) {
+  return typ->comp == HXT::CompositionFixedArray || typ->comp == HXT::CompositionOpenArray ||
+         typ->comp == HXT::CompositionRecord;
+}
+
+// The variables whose values the C compiler may hold only as addresses derived at offsets known
+// at run time: the base of an element with a variable index, and what the callee may index when
+// it is inlined: a variable passed on, and the base of an array or record passed by address.
+// A pointer loaded from a field is loaded again after every call.
+void NoteBases(Node n, std::set<Object> &bases) {
+  auto note = [&bases](Object var) {
+    if (var != nullptr) {
+      bases.insert(var);
+    }
+  };
+  for (; n != nullptr; n = n->link) {
+    if (n->class_ == HXT::NodeIndex && !IsConstant(n->right)) {
+      note(Base(n->left));
+    } else if (n->class_ == HXT::NodeCall) {
+      for (Node a = n->right; a != nullptr; a = a->link) {
+        note(IsComposite(a->typ) ? Base(a) : Variable(a));
+      }
+      note(Base(n->left));
+    }
+    NoteBases(n->left, bases);
+    NoteBases(n->right, bases);
+  }
 }
 
 void DefineTDescs(Node n) {
@@ -232,6 +298,9 @@ void Body(Node s, Object outerProc) {
     ++HXM::level;
     stat(s->left, proc);
     --HXM::level;
+    HXC::collects = MayCollect(s->right);
+    HXC::bases.clear();
+    NoteBases(s->right, HXC::bases);
     HXC::EnterProc(proc);
     stat(s->right, proc);
     HXC::ExitProc(proc, true, ImplicitReturn(s->right));
@@ -250,11 +319,17 @@ void Body(Node s, Object outerProc) {
   }
 }
 
-void Assert(Node s) {
+// ASSERT(FALSE) cannot return: the procedure's pointers are kept before it.
+void Assert(Node s, Object outerProc) {
   if (!assert) {
     return;
   }
   Node branch = s->left;
+  Node cond = branch->left->left;
+  if (IsConstant(cond) && cond->conval->intval == 0 && outerProc != nullptr &&
+      HXC::KeepPointers(outerProc, false)) {
+    HXC::BegStat();
+  }
   W("__ASSERT(");
   expr(branch->left->left, -1);
   W(", ");
@@ -263,12 +338,21 @@ void Assert(Node s) {
   HXC::EndStat();
 }
 
+// The end of the body of a loop that the C compiler may find endless: the procedure's pointers
+// are kept there, as no exit of the procedure follows.
+void EndlessLoopEnd(bool endless, Object outerProc) {
+  if (endless && outerProc != nullptr) {
+    HXC::KeepPointers(outerProc, true);
+  }
+}
+
 void Loop(Node s, Object outerProc) {
   const ExitInfo saved = exit;
-  exit = ExitInfo{0, -1};
+  exit = ExitInfo{0, -1, false};
   W("for (;;) ");
   HXC::BegBlk();
   stat(s->left, outerProc);
+  EndlessLoopEnd(!exit.taken, outerProc);
   HXC::EndBlk();
   if (exit.label != -1) {
     HXC::BegStat();
@@ -281,6 +365,7 @@ void Loop(Node s, Object outerProc) {
 }
 
 void Exit() {
+  exit.taken = true;
   if (exit.level == 0) {
     W("break");
   } else {
@@ -332,7 +417,7 @@ void stat(Node n, Object outerProc) {
       break;
     case HXT::NodeIf:
       if (s->subcl == HXT::IfAssert) {
-        Assert(s);
+        Assert(s, outerProc);
       } else {
         IfStat(s, false, outerProc);
       }
@@ -349,6 +434,7 @@ void stat(Node n, Object outerProc) {
       HXM::Write(' ');
       HXC::BegBlk();
       stat(s->right, outerProc);
+      EndlessLoopEnd(IsConstant(s->left), outerProc);
       HXC::EndBlk();
       --exit.level;
       break;
@@ -357,6 +443,7 @@ void stat(Node n, Object outerProc) {
       W("do ");
       HXC::BegBlk();
       stat(s->left, outerProc);
+      EndlessLoopEnd(IsConstant(s->right), outerProc);
       HXC::EndBlk0();
       W(" while (!");
       expr(s->right, 9);
@@ -378,6 +465,9 @@ void stat(Node n, Object outerProc) {
       IfStat(s, s->subcl != HXT::WithElse, outerProc);
       break;
     case HXT::NodeTrap:
+      if (outerProc != nullptr && HXC::KeepPointers(outerProc, false)) {
+        HXC::BegStat();
+      }
       HXC::Halt(s->right->conval->intval);
       endStat = true;
       break;

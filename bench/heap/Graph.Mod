@@ -18,11 +18,7 @@ TYPE
     header: Node; body: Nodes; n: LONGINT; parent: Loop
   END;
 
-VAR
-  nodes: Nodes; loops: Loops; nloops, seed: LONGINT;
-  (* the arrays of one pass are module variables: at -O2 the C compiler may keep a local pointer
-     only as a derived address, which the collector's stack scan does not recognise *)
-  order, stack, work: Nodes; next: POINTER TO ARRAY OF LONGINT;
+VAR nodes: Nodes; loops: Loops; nloops, seed: LONGINT;
 
 (* Park and Miller's minimal standard generator, without overflow; 0 <= result < n *)
 PROCEDURE Random(n: LONGINT): LONGINT;
@@ -91,8 +87,8 @@ BEGIN
 END More;
 
 (* depth-first numbering from the first node: order[dfs] = node; last = the highest number below *)
-PROCEDURE Number(): LONGINT;
-  VAR sp, count, i: LONGINT; x, y: Node;
+PROCEDURE Number(VAR order: Nodes): LONGINT;
+  VAR sp, count, i: LONGINT; x, y: Node; stack: Nodes; next: POINTER TO ARRAY OF LONGINT;
 BEGIN
   FOR i := 0 TO N - 1 DO nodes[i].dfs := 0 END;
   NEW(order, N + 1); NEW(stack, N); NEW(next, N);
@@ -127,9 +123,9 @@ END Ancestor;
 (* headers in reverse depth-first order; a loop's body holds the nodes and inner headers that
    reach a back edge into its header; returns the total of the bodies *)
 PROCEDURE FindLoops(pass: LONGINT): LONGINT;
-  VAR count, k, i, nwork, n, stamp, total: LONGINT; w, x, y: Node; loop: Loop;
+  VAR count, k, i, nwork, n, stamp, total: LONGINT; w, x, y: Node; loop: Loop; order, work: Nodes;
 BEGIN
-  count := Number(); total := 0;
+  count := Number(order); total := 0;
   FOR i := 0 TO N - 1 DO x := nodes[i]; x.rep := x; x.loop := NIL END;
   NEW(loops, 16); nloops := 0;
   NEW(work, 16);

@@ -11,6 +11,8 @@
 #   (* env NAME=VALUE *)      a variable of the program's environment
 #   (* variant NAME *)        the case is run only in builds of this language variant (full or
 #                             classic); CMake reads this line
+#   (* levels FLAGS *)        further CFLAGS to run the case with, besides none and -O2; CMake
+#                             reads this line
 # The program reads CASE.in when there is one, else nothing; OBERON and MODULES are unset.
 # Where BYTE_ORDER is BIG_ENDIAN, CASE.big-endian.out replaces CASE.out when there is one: the
 # output of a case that shows bytes in the order they lie in memory.

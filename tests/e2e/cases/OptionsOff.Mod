@@ -3,7 +3,7 @@
 (* absent Checked.c __GUARDP *)
 (* present Checked.c a[i] = ((Checked_E)b)->w; *)
 (* absent Checked.c __ASSERT *)
-(* absent Checked.c = NIL *)
+(* present Checked.c Checked_E e = NIL; *)
 (* present Checked.h import void Checked_Run (); *)
 (* present Checked.c REAL Checked_Scale (_x, n) *)
 (* present Checked.c 	double _x; *)
