@@ -1,6 +1,11 @@
-(* brenz KeptShapes.Mod -xta KeptUnchecked.Mod -m *)
+(* brenz KeptShapes.Mod -xtak KeptUnchecked.Mod -m *)
 (* levels -O1 -O3 *)
-MODULE KeptUnchecked; (* blocks reached only from a procedure's variables survive the collections of its loops, KeptShapes translated without index checks, type guards and ASSERT *)
+(* present KeptShapes.c __KEEP(&h) *)
+(* present KeptShapes.c __KEEP(&t) *)
+(* present KeptShapes.c __KEEP(a) *)
+(* absent KeptShapes.c __KEEP(j) *)
+(* absent KeptShapes.c __KEEP(b) *)
+MODULE KeptUnchecked; (* blocks reached only from a procedure's variables survive the collections of its loops, KeptShapes translated without index checks, type guards and ASSERT, as K&R C *)
 
 IMPORT K := KeptShapes;
 

@@ -31,6 +31,15 @@ BEGIN
   RETURN a
 END Make;
 
+(* a twice as long copy of a: b is indexed only after the last allocation *)
+PROCEDURE Grow(a: Arr): Arr;
+  VAR b: Arr; i: LONGINT;
+BEGIN
+  NEW(b, 2 * LEN(a^));
+  FOR i := 0 TO LEN(a^) - 1 DO b[i] := a[i] END;
+  RETURN b
+END Grow;
+
 PROCEDURE Check*(name: ARRAY OF CHAR; got, want: LONGINT);
 BEGIN
   Console.String(name); Console.Char(" ");
@@ -152,7 +161,7 @@ END SumOf;
 
 PROCEDURE Passed*(lo: LONGINT): LONGINT;
 BEGIN
-  RETURN SumOf(Make(), lo)
+  RETURN SumOf(Grow(Make()), lo)
 END Passed;
 
 PROCEDURE With*(lo: LONGINT): LONGINT;
