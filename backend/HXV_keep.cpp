@@ -23,9 +23,12 @@ std::map<Object, Facts> facts; // of each procedure of the module
 
 bool IsConstant(Node n) { return n->class_ == HXT::NodeConstant; }
 
+bool IsGuard(Node n) {
+  return n->class_ == HXT::NodeTypeGuard || n->class_ == HXT::NodeEqualityGuard;
+}
+
 bool IsSelector(Node n) {
-  return n->class_ == HXT::NodeField || n->class_ == HXT::NodeIndex ||
-         n->class_ == HXT::NodeTypeGuard || n->class_ == HXT::NodeEqualityGuard;
+  return n->class_ == HXT::NodeField || n->class_ == HXT::NodeIndex || IsGuard(n);
 }
 
 Object Variable(Node n) {
@@ -34,7 +37,8 @@ Object Variable(Node n) {
 }
 
 // The variable that holds the address of the storage that designator n selects within: the
-// variable itself, or the pointer in a variable that one dereference below the selectors reads.
+// variable itself, or the pointer in a variable (guarded or not) that one dereference below the
+// selectors reads.
 // A pointer read from a field or through a VAR parameter lies in memory, which the C compiler
 // reads again after every call.
 Object Base(Node n) {
@@ -42,7 +46,9 @@ Object Base(Node n) {
     n = n->left;
   }
   if (n->class_ == HXT::NodeDeref) {
-    n = n->left;
+    for (n = n->left; IsGuard(n);) {
+      n = n->left;
+    }
     return n->class_ == HXT::NodeVariable ? n->obj : nullptr;
   }
   return Variable(n);
