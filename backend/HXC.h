@@ -44,8 +44,10 @@ constexpr int HashSize = 105;
 
 extern INTEGER indentLevel;
 extern bool ptrinit, mainprog, ansi;
-extern bool collects;             // the procedure being written calls a procedure or allocates
-extern std::set<Object> bases;    // its variables indexed at run-time offsets or passed on
+// The procedure being written: whether the collector may run while it is active, and the
+// variables it indexes at run-time offsets or passes on and still uses where it may.
+extern bool collects;
+extern std::set<Object> kept;
 extern std::string BodyNameExt;
 extern SHORTINT hashtab[HashSize];    // first keyword of a hash value, or -1
 extern SHORTINT keynext[NofKeywords]; // next keyword of the same hash value, or -1

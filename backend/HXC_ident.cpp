@@ -7,7 +7,7 @@ namespace HXC {
 INTEGER indentLevel;
 bool ptrinit, mainprog, ansi;
 bool collects;
-std::set<Object> bases;
+std::set<Object> kept;
 std::string BodyNameExt;
 SHORTINT hashtab[HashSize];
 SHORTINT keynext[NofKeywords];

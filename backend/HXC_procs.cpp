@@ -23,9 +23,10 @@ void ScopeName(Object proc) { Name(proc->scope->name); }
 
 // A pointer the procedure holds in a C variable of its own (a VAR parameter, a value parameter
 // of a traced pointer type or of an array type used in place, a local of a traced pointer type)
-// from which it forms addresses at run-time offsets or which it passes on.
+// from which it forms addresses at run-time offsets or which it passes on, while the collector
+// may run.
 bool Kept(Object var, bool param) {
-  if (bases.count(var) == 0) {
+  if (kept.count(var) == 0) {
     return false;
   }
   if (var->mode == HXT::ModeReferenceParam) {

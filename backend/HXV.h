@@ -5,6 +5,7 @@
 #include "HXM.h"
 #include "HXT.h"
 
+#include <set>
 #include <vector>
 
 namespace HXV {
@@ -68,6 +69,14 @@ std::vector<Node> HoistArguments(Node call, bool statement); // those written, f
 void UnhoistArguments(const std::vector<Node> &hoisted, bool statement);
 bool TempPointer(Node deref);  // writes the temporary holding deref's pointer, if assigned
 bool Unassigned(Node operand); // operand has a temporary that no enclosing expression assigned
+
+// --- what optimised code keeps for the collector -----------------------------------------------
+
+void FindKept(Node prog);   // for the procedures of module prog
+bool Collects(Object proc); // the collector may run while proc is active
+// Its variables indexed at run-time offsets or passed on, and still to be used when the
+// collector may run.
+const std::set<Object> &Kept(Object proc);
 
 // --- statements and the module -----------------------------------------------------------------
 

@@ -5,8 +5,6 @@
 #include "HXC.h"
 #include "Kernel0.h"
 
-#include <set>
-
 namespace HXV {
 
 ExitInfo exit;
@@ -213,69 +211,6 @@ bool Return(Node s, Object proc) {
   return true;
 }
 
-// Whether the statements or expressions from n on call a procedure or allocate: only then may
-// the collector run while the procedure is active.
-bool MayCollect(Node n) {
-  for (; n != nullptr; n = n->link) {
-    const bool allocates = n->class_ == HXT::NodeAssignment &&
-                           (n->subcl == HXT::StdNew || n->subcl == HXT::StdSysNew);
-    if (n->class_ == HXT::NodeCall || allocates || MayCollect(n->left) ||
-        MayCollect(n->right)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-bool IsSelector(Node n, bool deref) {
-  return n->class_ == HXT::NodeField || n->class_ == HXT::NodeIndex ||
-         n->class_ == HXT::NodeTypeGuard || n->class_ == HXT::NodeEqualityGuard ||
-         (deref && n->class_ == HXT::NodeDeref);
-}
-
-Object Variable(Node n) {
-  const bool var = n->class_ == HXT::NodeVariable || n->class_ == HXT::NodeReferenceParam;
-  return var ? n->obj : nullptr;
-}
-
-// The variable that holds the address of the storage that designator n selects within: a
-// variable itself, or the pointer variable that one dereference below the selectors reads.
-Object Base(Node n) {
-  while (IsSelector(n, false)) {
-    n = n->left;
-  }
-  return Variable(n->class_ == HXT::NodeDeref ? n->left : n);
-}
-
-bool IsComposite(Struct typ) {
-  return typ->comp == HXT::CompositionFixedArray || typ->comp == HXT::CompositionOpenArray ||
-         typ->comp == HXT::CompositionRecord;
-}
-
-// The variables whose values the C compiler may hold only as addresses derived at offsets known
-// at run time: the base of an element with a variable index, and what the callee may index when
-// it is inlined: a variable passed on, and the base of an array or record passed by address.
-// A pointer loaded from a field is loaded again after every call.
-void NoteBases(Node n, std::set<Object> &bases) {
-  auto note = [&bases](Object var) {
-    if (var != nullptr) {
-      bases.insert(var);
-    }
-  };
-  for (; n != nullptr; n = n->link) {
-    if (n->class_ == HXT::NodeIndex && !IsConstant(n->right)) {
-      note(Base(n->left));
-    } else if (n->class_ == HXT::NodeCall) {
-      for (Node a = n->right; a != nullptr; a = a->link) {
-        note(IsComposite(a->typ) ? Base(a) : Variable(a));
-      }
-      note(Base(n->left));
-    }
-    NoteBases(n->left, bases);
-    NoteBases(n->right, bases);
-  }
-}
-
 void DefineTDescs(Node n) {
   for (; n != nullptr && n->class_ == HXT::NodeTypeDescriptor; n = n->link) {
     HXC::TDescDecl(n->typ);
@@ -298,9 +233,8 @@ void Body(Node s, Object outerProc) {
     ++HXM::level;
     stat(s->left, proc);
     --HXM::level;
-    HXC::collects = MayCollect(s->right);
-    HXC::bases.clear();
-    NoteBases(s->right, HXC::bases);
+    HXC::collects = Collects(proc);
+    HXC::kept = Kept(proc);
     HXC::EnterProc(proc);
     stat(s->right, proc);
     HXC::ExitProc(proc, true, ImplicitReturn(s->right));
@@ -380,6 +314,7 @@ void Exit() {
 } // namespace
 
 void Module(Node prog) {
+  FindKept(prog);
   if (!mainprog) {
     HXC::GenHdr(prog->right);
     HXC::GenHdrIncludes();

@@ -14,6 +14,7 @@ BEGIN
   K.Check("VarOpen", K.VarOpen(K.lo), K.Want(0, 1));
   K.Check("Passed", K.Passed(K.lo), K.Want(0, 1));
   K.Check("With", K.With(K.lo), K.Want(0, 1));
+  K.Check("Guarded", K.Guarded(K.lo), K.Want(1, 2));
   K.Check("Local", K.Local(K.lo), K.Want(0, 1));
   K.Check("LocalArray", K.LocalArray(K.lo), K.Want(0, 1));
   K.Check("Held", K.Held(K.lo), K.Want(0, 1));

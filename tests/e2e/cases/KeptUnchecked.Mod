@@ -1,6 +1,11 @@
-(* brenz KeptShapes.Mod -xta KeptUnchecked.Mod -m *)
+(* brenz KeptShapes.Mod -xtak KeptUnchecked.Mod -m *)
 (* levels -O1 -O3 *)
-MODULE KeptUnchecked; (* blocks reached only from a procedure's variables survive the collections of its loops, KeptShapes translated without index checks, type guards and ASSERT *)
+(* present KeptShapes.c __KEEP(&h) *)
+(* present KeptShapes.c __KEEP(&t) *)
+(* present KeptShapes.c __KEEP(a) *)
+(* absent KeptShapes.c __KEEP(j) *)
+(* absent KeptShapes.c __KEEP(copy) *)
+MODULE KeptUnchecked; (* blocks reached only from a procedure's variables survive the collections of its loops, KeptShapes translated without index checks, type guards and ASSERT, as K&R C *)
 
 IMPORT K := KeptShapes;
 
@@ -14,6 +19,7 @@ BEGIN
   K.Check("VarOpen", K.VarOpen(K.lo), K.Want(0, 1));
   K.Check("Passed", K.Passed(K.lo), K.Want(0, 1));
   K.Check("With", K.With(K.lo), K.Want(0, 1));
+  K.Check("Guarded", K.Guarded(K.lo), K.Want(1, 2));
   K.Check("Local", K.Local(K.lo), K.Want(0, 1));
   K.Check("LocalArray", K.LocalArray(K.lo), K.Want(0, 1));
   K.Check("Held", K.Held(K.lo), K.Want(0, 1));

@@ -10,7 +10,7 @@ TYPE
   Rec = POINTER TO RECORD n: LONGINT; data: ARRAY N OF LONGINT END;
   BaseDesc = RECORD n: LONGINT END;
   Base = POINTER TO BaseDesc;
-  Ext = POINTER TO RECORD (BaseDesc) a: Arr END;
+  Ext = POINTER TO RECORD (BaseDesc) a: Arr; data: ARRAY N OF LONGINT END;
   Holder = RECORD k: LONGINT; a: Arr END;
   Junk = POINTER TO RECORD v: LONGINT; pad: ARRAY 5 OF LONGINT; g: Arr END;
 
@@ -30,6 +30,15 @@ BEGIN
   FOR i := 0 TO N - 1 DO a[i] := 3 * i + 1 END;
   RETURN a
 END Make;
+
+(* a twice as long copy of a: copy is indexed only after the last allocation *)
+PROCEDURE Grow(a: Arr): Arr;
+  VAR copy: Arr; i: LONGINT;
+BEGIN
+  NEW(copy, 2 * LEN(a^));
+  FOR i := 0 TO LEN(a^) - 1 DO copy[i] := a[i] END;
+  RETURN copy
+END Grow;
 
 PROCEDURE Check*(name: ARRAY OF CHAR; got, want: LONGINT);
 BEGIN
@@ -152,8 +161,24 @@ END SumOf;
 
 PROCEDURE Passed*(lo: LONGINT): LONGINT;
 BEGIN
-  RETURN SumOf(Make(), lo)
+  RETURN SumOf(Grow(Make()), lo)
 END Passed;
+
+(* a record's field array reached through a type guard *)
+PROCEDURE Guarded*(lo: LONGINT): LONGINT;
+  VAR b: Base; e: Ext; i, r, s: LONGINT;
+BEGIN
+  NEW(e);
+  FOR i := 0 TO N - 1 DO e.data[i] := 3 * i + 1 END;
+  b := e; e := NIL; s := 0;
+  FOR r := 1 TO Rounds DO
+    FOR i := lo TO lo + N - 1 DO
+      IF ODD(i) THEN s := s + b(Ext).data[i - lo] END;
+      Churn(i)
+    END
+  END;
+  RETURN s
+END Guarded;
 
 PROCEDURE With*(lo: LONGINT): LONGINT;
   VAR b: Base; e: Ext; i, r, s: LONGINT;
