@@ -44,6 +44,10 @@ void RangeCheck(const char *macro, Node n) {
   Entier(n, -1);
 }
 
+// An integer of at most size bytes (SYSTEM.INT8 for SHORTINT, INT8 and INT16 for INTEGER) is in
+// the range of an integer type of size bytes: it needs no range check.
+bool Fits(Node n, LONGINT size) { return IsInteger(n->typ->form) && n->typ->size <= size; }
+
 // With range checks, an integer of more than size bytes going to a target of size bytes (LONGINT
 // or SYSTEM.INT8 to INT32) is checked as the SHORT to INTEGER and SHORTINT is; cast is the target's
 // C type. Returns FALSE, having written nothing, when no check is needed.
@@ -101,10 +105,7 @@ void Convert(Node n, INTEGER form, INTEGER prec) {
     Entier(n, 9);
     break;
   case HXT::FormInteger:
-    if (from < HXT::FormInteger) {
-      W("(int)");
-      expr(n, 9);
-    } else if (!rangeCheck) {
+    if (from < HXT::FormInteger || !rangeCheck || Fits(n, HXM::IntSize)) {
       W("(int)");
       Entier(n, 9);
     } else {
@@ -115,7 +116,7 @@ void Convert(Node n, INTEGER form, INTEGER prec) {
     }
     break;
   case HXT::FormShortInt:
-    if (!rangeCheck) {
+    if (!rangeCheck || Fits(n, HXM::SIntSize)) {
       W("(int)");
       Entier(n, 9);
     } else {
