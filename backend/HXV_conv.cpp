@@ -168,6 +168,18 @@ void ByteSize(Node n, LONGINT d) {
   HXM::PromoteIntConstToLInt();
 }
 
+// K&R calls have no prototypes, so an argument must already have its parameter's C type: the cast
+// to a pointer (stars "*") to typ, or to typ itself. A formal's type is a named one, or an open
+// array of a named one.
+void CastTo(Struct typ, const char *stars) {
+  if (typ->strobj != nullptr) {
+    HXM::Write('(');
+    HXC::Ident(typ->strobj);
+    W(stars);
+    HXM::Write(')');
+  }
+}
+
 void HiddenArguments(Node n, Object fp) {
   Struct ftyp = fp->typ;
   if (ftyp->form == HXT::FormLongInt && IsConstant(n) && n->conval->intval >= HXM::MinInt &&
@@ -219,6 +231,10 @@ void ActualPar(Node n, Object fp) {
       if (varPar) {
         if (HXV::ansi && ftyp != n->typ) {
           W("(void*)");
+        } else if (!valCast && ftyp->comp == HXT::CompositionOpenArray) {
+          CastTo(ElementC(ftyp), "*");
+        } else if (!valCast && ftyp != n->typ) {
+          CastTo(ftyp, "*");
         }
         HXM::Write('&');
         prec = 9;
@@ -236,7 +252,12 @@ void ActualPar(Node n, Object fp) {
         }
       } else {
         const INTEGER af = n->typ->form;
-        if (IsReal(ftyp->form) && IsInteger(af)) {
+        if (IsArray(ftyp) && IsConstant(n)) {
+          W("(CHAR*)");
+        } else if (ftyp->form == HXT::FormPointer && ftyp != n->typ && af != HXT::FormNil) {
+          CastTo(ftyp, "");
+          prec = 9;
+        } else if (IsReal(ftyp->form) && IsInteger(af)) {
           W("(double)");
           prec = 9;
         } else if (ftyp->form == HXT::FormLongInt &&
@@ -252,6 +273,10 @@ void ActualPar(Node n, Object fp) {
                (varPar ||
                 (ftyp->comp == HXT::CompositionOpenArray && ElementC(ftyp) != ElementC(n->typ)))) {
       W("(void*)");
+    } else if (!HXV::ansi && !valCast && ftyp->comp == HXT::CompositionOpenArray &&
+               ElementC(ftyp) != ElementC(n->typ)) {
+      CastTo(ElementC(ftyp), "*");
+      prec = 9;
     }
     expr(actual, prec);
     HiddenArguments(n, fp);

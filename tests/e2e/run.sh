@@ -4,9 +4,11 @@
 #   (* brenz ARGS *)          a translator run with these arguments (the program is linked here)
 #   (* present FILE TEXT *)   the generated FILE contains TEXT
 #   (* absent FILE TEXT *)    the generated FILE does not contain TEXT
-#   (* clang FILE *)          clang accepts the generated FILE as the compilers of today do,
-#                             which refuse incompatible pointers and implicit declarations
-#   (* clangknr FILE *)       clang accepts the generated K&R FILE, whose calls have no prototypes
+#   (* clang FILE *)          clang accepts the generated FILE without a warning, and as the
+#                             compilers of today do, which refuse incompatible pointers and
+#                             implicit declarations
+#   (* clangknr FILE *)       clang accepts the generated K&R FILE, whose calls have no prototypes,
+#                             without a warning
 #   (* run ARGS *)            the program's arguments
 #   (* env NAME=VALUE *)      a variable of the program's environment
 #   (* variant NAME *)        the case is run only in builds of this language variant (full or
@@ -61,8 +63,9 @@ echo "$directives" | while read -r kind args; do
       strict="$strict -Werror=incompatible-pointer-types -Werror=int-conversion"
     fi
     # shellcheck disable=SC2086
-    if ! clang --target="$CLANG_TARGET" -fsyntax-only -Wno-everything $strict \
-      -I "$RUNTIME_INCLUDE" "$args"; then
+    if ! clang --target="$CLANG_TARGET" -fsyntax-only $strict -I "$RUNTIME_INCLUDE" "$args" \
+      > clang.log 2>&1 || grep -q ': warning:' clang.log; then
+      cat clang.log
       echo "FAIL: $name: $kind $args"
       exit 1
     fi ;;
