@@ -13,6 +13,8 @@
 #   (* env NAME=VALUE *)      a variable of the program's environment
 #   (* variant NAME *)        the case is run only in builds of this language variant (full or
 #                             classic); CMake reads this line
+# A translator run fails the case when the C compiler or the linker warns in its log: generated
+# C and the runtime header draw no warning from valid code.
 # The program reads CASE.in when there is one, else nothing; OBERON and MODULES are unset.
 # Where BYTE_ORDER is BIG_ENDIAN, CASE.big-endian.out replaces CASE.out when there is one: the
 # output of a case that shows bytes in the order they lie in memory.
@@ -46,6 +48,11 @@ echo "$directives" | while read -r kind args; do
     if ! "$BRENZ" $args > translate.log 2>&1; then
       cat translate.log
       echo "FAIL: $name: brenz $args"
+      exit 1
+    fi
+    if grep -q ': warning:' translate.log; then
+      grep -A 3 ': warning:' translate.log
+      echo "FAIL: $name: brenz $args: the C compiler warns"
       exit 1
     fi ;;
   present | absent)
