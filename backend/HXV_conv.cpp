@@ -44,6 +44,10 @@ void RangeCheck(const char *macro, Node n) {
   Entier(n, -1);
 }
 
+// An integer of at most size bytes (SYSTEM.INT8 for SHORTINT, INT8 and INT16 for INTEGER) is in
+// the range of an integer type of size bytes: it needs no range check.
+bool Fits(Node n, LONGINT size) { return IsInteger(n->typ->form) && n->typ->size <= size; }
+
 // With range checks, an integer of more than size bytes going to a target of size bytes (LONGINT
 // or SYSTEM.INT8 to INT32) is checked as the SHORT to INTEGER and SHORTINT is; cast is the target's
 // C type. Returns FALSE, having written nothing, when no check is needed.
@@ -101,10 +105,7 @@ void Convert(Node n, INTEGER form, INTEGER prec) {
     Entier(n, 9);
     break;
   case HXT::FormInteger:
-    if (from < HXT::FormInteger) {
-      W("(int)");
-      expr(n, 9);
-    } else if (!rangeCheck) {
+    if (from < HXT::FormInteger || !rangeCheck || Fits(n, HXM::IntSize)) {
       W("(int)");
       Entier(n, 9);
     } else {
@@ -115,7 +116,7 @@ void Convert(Node n, INTEGER form, INTEGER prec) {
     }
     break;
   case HXT::FormShortInt:
-    if (!rangeCheck) {
+    if (!rangeCheck || Fits(n, HXM::SIntSize)) {
       W("(int)");
       Entier(n, 9);
     } else {
@@ -165,6 +166,18 @@ void ByteSize(Node n, LONGINT d) {
   }
   HXM::WriteInt(typ->size);
   HXM::PromoteIntConstToLInt();
+}
+
+// K&R calls have no prototypes, so an argument must already have its parameter's C type: the cast
+// to a pointer (stars "*") to typ, or to typ itself. A formal's type is a named one, or an open
+// array of a named one.
+void CastTo(Struct typ, const char *stars) {
+  if (typ->strobj != nullptr) {
+    HXM::Write('(');
+    HXC::Ident(typ->strobj);
+    W(stars);
+    HXM::Write(')');
+  }
 }
 
 void HiddenArguments(Node n, Object fp) {
@@ -218,6 +231,10 @@ void ActualPar(Node n, Object fp) {
       if (varPar) {
         if (HXV::ansi && ftyp != n->typ) {
           W("(void*)");
+        } else if (!valCast && ftyp->comp == HXT::CompositionOpenArray) {
+          CastTo(ElementC(ftyp), "*");
+        } else if (!valCast && ftyp != n->typ) {
+          CastTo(ftyp, "*");
         }
         HXM::Write('&');
         prec = 9;
@@ -235,7 +252,12 @@ void ActualPar(Node n, Object fp) {
         }
       } else {
         const INTEGER af = n->typ->form;
-        if (IsReal(ftyp->form) && IsInteger(af)) {
+        if (IsArray(ftyp) && IsConstant(n)) {
+          W("(CHAR*)");
+        } else if (ftyp->form == HXT::FormPointer && ftyp != n->typ && af != HXT::FormNil) {
+          CastTo(ftyp, "");
+          prec = 9;
+        } else if (IsReal(ftyp->form) && IsInteger(af)) {
           W("(double)");
           prec = 9;
         } else if (ftyp->form == HXT::FormLongInt &&
@@ -251,6 +273,10 @@ void ActualPar(Node n, Object fp) {
                (varPar ||
                 (ftyp->comp == HXT::CompositionOpenArray && ElementC(ftyp) != ElementC(n->typ)))) {
       W("(void*)");
+    } else if (!HXV::ansi && !valCast && ftyp->comp == HXT::CompositionOpenArray &&
+               ElementC(ftyp) != ElementC(n->typ)) {
+      CastTo(ElementC(ftyp), "*");
+      prec = 9;
     }
     expr(actual, prec);
     HiddenArguments(n, fp);

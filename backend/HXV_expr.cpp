@@ -299,12 +299,13 @@ void MacroOp(Node n) {
   const bool wide = n->typ->form == HXT::FormInt64;
   switch (op) {
   case HXT::OpDiv:
-    if (!SideEffects(n)) {
-      W("__DIV(");
-    } else if (wide) {
-      W("__DIVF64(");
+    if (belowLongInt) {
+      W("(int)");
+    }
+    if (wide) {
+      W(SideEffects(n) ? "__DIVF64(" : "__DIV64(");
     } else {
-      W(belowLongInt ? "(int)__DIVF(" : "__DIVF(");
+      W(SideEffects(n) ? "__DIVF(" : "__DIV(");
     }
     break;
   case HXT::OpMod:

@@ -93,10 +93,10 @@ M.Mod  translating M  main program    N
 EOF
 calls < /dev/null
 
-begin "the powerpc build made with clang: its compiler word in the commands and the header path"
+begin "the powerpc build made with clang: its compiler word, target flag and header path"
 module A M
 record
-clang_opts=$(echo "$opts" | sed 's|/gcc/armv6j_hardfp|/clang/powerpc|')
+clang_opts=$(echo "$opts" | sed 's|-ffp-contract=off|& -mno-crbits|; s|/gcc/armv6j_hardfp|/clang/powerpc|')
 expect_sized 0 "$BRENZ_POWERPC_CLANG" -f A.Mod M.Mod -m <<EOF
  GNU powerpc target
 not using brenz.par file

@@ -4,15 +4,19 @@
 #   (* brenz ARGS *)          a translator run with these arguments (the program is linked here)
 #   (* present FILE TEXT *)   the generated FILE contains TEXT
 #   (* absent FILE TEXT *)    the generated FILE does not contain TEXT
-#   (* clang FILE *)          clang accepts the generated FILE as the compilers of today do,
-#                             which refuse incompatible pointers and implicit declarations
-#   (* clangknr FILE *)       clang accepts the generated K&R FILE, whose calls have no prototypes
+#   (* clang FILE *)          clang accepts the generated FILE without a warning, and as the
+#                             compilers of today do, which refuse incompatible pointers and
+#                             implicit declarations
+#   (* clangknr FILE *)       clang accepts the generated K&R FILE, whose calls have no prototypes,
+#                             without a warning
 #   (* run ARGS *)            the program's arguments
 #   (* env NAME=VALUE *)      a variable of the program's environment
 #   (* variant NAME *)        the case is run only in builds of this language variant (full or
 #                             classic); CMake reads this line
 #   (* levels FLAGS *)        further CFLAGS to run the case with, besides none and -O2; CMake
 #                             reads this line
+# A translator run fails the case when the C compiler or the linker warns in its log: generated
+# C and the runtime header draw no warning from valid code.
 # The program reads CASE.in when there is one, else nothing; OBERON and MODULES are unset.
 # Where BYTE_ORDER is BIG_ENDIAN, CASE.big-endian.out replaces CASE.out when there is one: the
 # output of a case that shows bytes in the order they lie in memory.
@@ -47,6 +51,11 @@ echo "$directives" | while read -r kind args; do
       cat translate.log
       echo "FAIL: $name: brenz $args"
       exit 1
+    fi
+    if grep -q ': warning:' translate.log; then
+      grep -A 3 ': warning:' translate.log
+      echo "FAIL: $name: brenz $args: the C compiler warns"
+      exit 1
     fi ;;
   present | absent)
     file=${args%% *}
@@ -63,8 +72,9 @@ echo "$directives" | while read -r kind args; do
       strict="$strict -Werror=incompatible-pointer-types -Werror=int-conversion"
     fi
     # shellcheck disable=SC2086
-    if ! clang --target="$CLANG_TARGET" -fsyntax-only -Wno-everything $strict \
-      -I "$RUNTIME_INCLUDE" "$args"; then
+    if ! clang --target="$CLANG_TARGET" -fsyntax-only $strict -I "$RUNTIME_INCLUDE" "$args" \
+      > clang.log 2>&1 || grep -q ': warning:' clang.log; then
+      cat clang.log
       echo "FAIL: $name: $kind $args"
       exit 1
     fi ;;

@@ -99,7 +99,7 @@ static void arith_DivMod(void) {
   }
   s = -7;
   t = 2;
-  CHECK_EQ(__DIV(s, t), -4);
+  CHECK_EQ((int)__DIV(s, t), -4);
   CHECK_EQ((int)__DIVF(s, t), -4);
   CHECK_EQ((int)__MOD(s, t), 1);
   CHECK_EQ(__MASK(-7L, -4L), 1);
@@ -139,7 +139,7 @@ static void arith_DivMod64(void) {
   for (i = 0; i < (int)(sizeof rows / sizeof rows[0]); i++) {
     a = rows[i].a;
     b = rows[i].b;
-    CHECK_ROW(i, __DIV(a, b), rows[i].div);
+    CHECK_ROW(i, __DIV64(a, b), rows[i].div);
     CHECK_ROW(i, __DIVF64(a, b), rows[i].div);
     CHECK_ROW(i, SYSTEM_DIV64(a, b), rows[i].div);
     CHECK_ROW(i, __MOD64(a, b), rows[i].mod);
@@ -459,7 +459,7 @@ static void arith_DivZero(const char *what) {
   } else if (strcmp(what, "divf") == 0) {
     r = __DIVF(i, zero);
   } else if (strcmp(what, "div-integer") == 0) {
-    r = __DIV(s, szero);
+    r = (int)__DIV(s, szero);
   } else if (strcmp(what, "divf-integer") == 0) {
     r = (int)__DIVF(s, szero);
   } else if (strcmp(what, "mod") == 0) {
@@ -475,7 +475,7 @@ static void arith_DivZero(const char *what) {
   {
     SYSTEM_INT64 w = 7, wzero = 0;
     if (strcmp(what, "div-64") == 0) {
-      r = (LONGINT)__DIV(w, wzero);
+      r = (LONGINT)__DIV64(w, wzero);
     } else if (strcmp(what, "divf-64") == 0) {
       r = (LONGINT)__DIVF64(w, wzero);
     } else if (strcmp(what, "mod-64") == 0) {

@@ -179,7 +179,7 @@ export void *forms__init(void) {
   forms_count = 0;
 #if SYSTEM_INTTYPES
   forms_wide = __LSHL(forms_wide, 40, SYSTEM_INT64) + __ROT(forms_wide, forms_count, SYSTEM_INT64);
-  forms_wide = __DIV(forms_wide, 3) + __MOD64(forms_wide, forms_wide) +
+  forms_wide = __DIV64(forms_wide, 3) + __MOD64(forms_wide, forms_wide) +
                __DIVF64(forms_wide, forms_Sum(&forms_count, 1)) +
                __MODF64(forms_wide, forms_Sum(&forms_count, 1));
 #endif
