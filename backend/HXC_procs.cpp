@@ -76,9 +76,6 @@ void Roots(Object var, bool param) {
 
 // Visits the kept pointers of proc: its parameters, then its locals.
 template <typename Visit> void EachKept(Object proc, Visit visit) {
-  if (!collects) {
-    return;
-  }
   for (Object par = proc->link; par != nullptr; par = par->link) {
     if (Kept(par, true)) {
       visit(par);

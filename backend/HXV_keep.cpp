@@ -38,9 +38,8 @@ Object Variable(Node n) {
 
 // The variable that holds the address of the storage that designator n selects within: the
 // variable itself, or the pointer in a variable (guarded or not) that one dereference below the
-// selectors reads.
-// A pointer read from a field or through a VAR parameter lies in memory, which the C compiler
-// reads again after every call.
+// selectors reads. A pointer read from a field or through a VAR parameter lies in memory, which
+// the C compiler reads again after every call.
 Object Base(Node n) {
   while (IsSelector(n)) {
     n = n->left;
@@ -148,12 +147,12 @@ void NoteBodies(Node n) {
   }
 }
 
-// Liveness of the variables over the statements of one procedure, backwards from its ends:
-// what is live where the collector may run. The live set at the head of each loop grows over
+// Liveness of some variables of one procedure over its statements, backwards from its ends:
+// which are live where the collector may run. The live set at the head of each loop grows over
 // whole passes until no pass adds to it.
 class Liveness {
 public:
-  explicit Liveness(Node body) {
+  Liveness(Node body, const Vars &tracked) : tracked(tracked) {
     do {
       changed = false;
       Statements(body, Vars(), Vars());
@@ -163,12 +162,14 @@ public:
   Vars atCollection; // the variables used after some point where the collector may run
 
 private:
+  const Vars &tracked;
   std::map<Node, Vars> head; // live at the head of each loop, so far
   bool changed = false;
 
-  static void Uses(Node n, Vars &live) {
+  void Uses(Node n, Vars &live) const {
     for (; n != nullptr; n = n->link) {
-      if (Object var = Variable(n)) {
+      Object var = Variable(n);
+      if (var != nullptr && tracked.count(var) > 0) {
         live.insert(var);
       }
       Uses(n->left, live);
@@ -276,13 +277,10 @@ private:
     in = out;
     if (Object var = Defined(s)) {
       in.erase(var);
+    } else {
+      Uses(s->left, in);
     }
     Uses(s->right, in);
-    if (Defined(s) == nullptr) {
-      Uses(s->left, in);
-    } else {
-      Uses(s->left->left, in);
-    }
     Note(Collecting(s), in);
     return in;
   }
@@ -310,13 +308,16 @@ void FindKept(Node prog) {
   }
   for (auto &entry : facts) {
     Facts &f = entry.second;
-    if (f.collects) {
-      const Liveness live(f.body);
-      for (Object var : f.bases) {
-        if (!var->leaf || live.atCollection.count(var) > 0) {
-          f.kept.insert(var);
-        }
-      }
+    if (!f.collects) {
+      continue;
+    }
+    Vars local; // named by no nested procedure, so that every use is in the body
+    for (Object var : f.bases) {
+      (var->leaf ? local : f.kept).insert(var);
+    }
+    if (!local.empty()) {
+      const Liveness live(f.body, local);
+      f.kept.insert(live.atCollection.begin(), live.atCollection.end());
     }
   }
 }
